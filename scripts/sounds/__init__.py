@@ -1,0 +1,1 @@
+"""The sound build: turns the sources in content/sounds into clips, and measures them."""
