@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/ports.h"
+
+namespace platform {
+
+class Fonts;
+
+/// The fonts and picture files of the assets folder. Needs no display.
+class FileAssets : public engine::Assets {
+public:
+    /// `folder` holds `fonts/` and `content/pictures/`. Throws `FatalError` for a missing font.
+    explicit FileAssets(const std::string& folder);
+    ~FileAssets() override;
+
+    std::optional<float> GlyphAdvance(char32_t character) override;
+    bool HasPicture(const std::string& name) override;
+    std::optional<engine::Pixels> LoadPicture(const std::string& name) override;
+    std::optional<engine::Pixels> DecodePicture(std::string_view bytes, int maxPixels) override;
+    std::string EncodePng(const engine::Pixels& pixels) override;
+
+    /// The pixels of a picture file at `scale` times its own size.
+    std::optional<engine::Pixels> LoadPicture(const std::string& name, float scale);
+    Fonts& GetFonts() { return *fonts_; }
+
+private:
+    std::unique_ptr<Fonts> fonts_;
+    std::unordered_map<std::string, std::string> files_;  ///< Paths by picture name.
+};
+
+}  // namespace platform
