@@ -1,0 +1,24 @@
+// The pictures that are photographs of models.
+#pragma once
+
+#include <string>
+
+namespace game {
+enum class CarType;
+enum class PassengerType;
+}  // namespace game
+
+namespace game::art {
+
+/// Puts the logo, the portraits and the models' own pictures into the picture library. Call it once at the start;
+/// nothing is drawn until a picture is first needed.
+void DefinePictures();
+
+inline constexpr const char* kLogo = "logo";  ///< Twice as wide as high.
+
+/// Portraits have a clear background. A bike's is 3:2; a person's is a square of head and shoulders.
+std::string BikePortrait(CarType type);
+std::string RiderPortrait(int index);
+std::string PassengerPortrait(PassengerType type);
+
+}  // namespace game::art
