@@ -32,7 +32,8 @@ void ForEachFace(MeshData& data, const std::function<void(std::span<Vertex>, Vec
             first = std::min(first, low);
             last = std::max(last, high);
             const Vec3 a = data.Vertices[indices[i]].Position;
-            facing += glm::cross(data.Vertices[indices[i + 1]].Position - a, data.Vertices[indices[i + 2]].Position - a);
+            facing +=
+                glm::cross(data.Vertices[indices[i + 1]].Position - a, data.Vertices[indices[i + 2]].Position - a);
         }
         visit(std::span(data.Vertices).subspan(first, last - first + 1), facing);
     }

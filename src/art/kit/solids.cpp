@@ -186,7 +186,8 @@ Shape Box(Vec3 size, float bevel) {
     }
     for (int corner = 0; corner < 8 && cut > 0; ++corner) {
         const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-        AddOutward<3>(box, {sign * (inner + kRight * cut), sign * (inner + kUp * cut), sign * (inner + kForward * cut)});
+        AddOutward<3>(box,
+                      {sign * (inner + kRight * cut), sign * (inner + kUp * cut), sign * (inner + kForward * cut)});
     }
     return box;
 }
@@ -195,7 +196,8 @@ Shape BoxBetween(Vec3 a, Vec3 b, float bevel) { return std::move(Box(glm::abs(b 
 
 Shape Block(Vec3 size, float bevel) {
     const Vec2 foot(size.x, size.z);
-    std::vector<Ring> rings{RingY(Rectangle(foot, bevel), Vec3(0)), RingY(Rectangle(foot, bevel), kUp * (size.y - bevel))};
+    std::vector<Ring> rings{RingY(Rectangle(foot, bevel), Vec3(0)),
+                            RingY(Rectangle(foot, bevel), kUp * (size.y - bevel))};
     if (bevel > 0) rings.push_back(RingY(Rectangle(foot - 2 * bevel, 1e-9f), kUp * size.y));
     Shape block = Skin(rings);
     Ring top = bevel > 0 ? RingY(Rectangle(foot - 2 * bevel), kUp * size.y) : rings.back();
@@ -225,7 +227,7 @@ Shape Lump(Vec3 radii, int seed, bool fine) {
     const auto add = [&](Vec3 a, Vec3 b, Vec3 c) { AddOutward<3>(lump, {place(a), place(b), place(c)}); };
     for (int i = 0; i < 10; ++i) {
         const Vec3 a = girdle(i), b = girdle(i + 2);
-        for (const Vec3 c : {girdle(i + 1), i % 2 ? -kUp : kUp}) {
+        for (const Vec3& c : {girdle(i + 1), i % 2 ? -kUp : kUp}) {
             if (!fine) {
                 add(a, b, c);
                 continue;
@@ -254,10 +256,10 @@ Shape Torus(float radius, float thickness, int sides, int tubeSides) {
 Shape Lathe(const Outline& profile, int sides) {
     const Outline circle = Ellipse(Vec2(1), sides);
     std::vector<Ring> rings;
-    for (const Vec2 point : profile) {
+    for (const Vec2& point : profile) {
         Ring& ring = rings.emplace_back();
         ring.reserve(sides);
-        for (const Vec2 way : circle) ring.emplace_back(way.x * point.x, point.y, way.y * point.x);
+        for (const Vec2& way : circle) ring.emplace_back(way.x * point.x, point.y, way.y * point.x);
     }
     return Skin(rings);
 }
@@ -288,7 +290,7 @@ Shape Tube(const std::vector<Vec3>& path, const std::vector<float>& radii, int s
         const Vec3 above = glm::cross(along, across);
         Ring& ring = rings.emplace_back();
         ring.reserve(sides);
-        for (const Vec2 way : circle) ring.push_back(path[i] + (across * way.x + above * way.y) * radii.at(i));
+        for (const Vec2& way : circle) ring.push_back(path[i] + (across * way.x + above * way.y) * radii.at(i));
     }
     return Loft(rings);
 }
@@ -345,14 +347,14 @@ Shape Loft(const std::vector<Ring>& rings, bool open) {
 std::vector<Vec3> RingZ(const Outline& outline, Vec3 centre) {
     Ring ring;
     ring.reserve(outline.size());
-    for (const Vec2 point : outline) ring.push_back(centre + Vec3(point, 0));
+    for (const Vec2& point : outline) ring.push_back(centre + Vec3(point, 0));
     return ring;
 }
 
 std::vector<Vec3> RingY(const Outline& outline, Vec3 centre) {
     Ring ring;
     ring.reserve(outline.size());
-    for (const Vec2 point : outline) ring.push_back(centre + Vec3(point.x, 0, point.y));
+    for (const Vec2& point : outline) ring.push_back(centre + Vec3(point.x, 0, point.y));
     return ring;
 }
 
