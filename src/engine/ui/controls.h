@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/io/input.h"
@@ -27,7 +28,9 @@ struct Pointer {
 class Control : public Component {
 private:
     friend class Interface;
+    friend class TouchMap;
 
+    virtual bool TakesTouches() const { return true; }
     virtual void Pressed(const Pointer& pointer);
     virtual void Moved(const Pointer& pointer);
     /// `completed` is false when the touch was taken away rather than lifted.
@@ -50,14 +53,15 @@ public:
     /// The finger slid off the button, or the touch was taken away. Comes before `OnUp`.
     Event<> OnCancel;
 
-    bool IsPressed() const { return fingers_ > 0; }
+    bool IsPressed() const { return !fingers_.empty(); }
 
 private:
     void Pressed(const Pointer& pointer) override;
     void Moved(const Pointer& pointer) override;
     void Released(const Pointer& pointer, bool completed) override;
 
-    int fingers_ = 0;
+    std::vector<int> fingers_;  ///< However many there are, they make one press.
+    bool canceled_ = false;
 };
 
 /// A button that flips between on and off.
@@ -88,6 +92,19 @@ public:
     Event<const Pointer&> OnDrag;
     Event<const Pointer&> OnEndDrag;
     Event<const Pointer&> OnRelease;
+
+private:
+    friend class Interface;
+
+    /// Whether a finger that has come so far, in pixels, is dragging.
+    virtual bool IsDrag(Vec2 travel) const;
+    void Pressed(const Pointer& pointer) override;
+    void Moved(const Pointer& pointer) override;
+    void Released(const Pointer& pointer, bool completed) override;
+
+    std::optional<int> finger_;  ///< The latest to come down; it alone is followed.
+    Pointer last_{};
+    bool dragging_ = false;
 };
 
 /// A value between two ends, shown by the length of `fill` and the place of `handle`; both lie in this rectangle or
@@ -108,6 +125,12 @@ public:
     Event<float> OnChanged;
 
 private:
+    bool TakesTouches() const override { return Interactable; }
+    void Pressed(const Pointer& pointer) override;
+    void Moved(const Pointer& pointer) override;
+    void OnEnable() override;
+    void ShowValue();
+
     Rect* fill_;
     Rect* handle_;
     float value_ = 0;
@@ -127,8 +150,21 @@ public:
     void Reveal(const Rect& item);
 
 private:
+    friend class Interface;
+
+    bool IsDrag(Vec2 travel) const override;
+    void LateUpdate() override;
+    void Drag(const Pointer& pointer);
+    void TurnWheel(float turns);
+    void ScrollTo(float distance);
+    float Range() const;
+    int AxisIndex() const { return axis_ == Axis::Horizontal ? 0 : 1; }
+
     Rect& content_;
     Axis axis_;
+    float scrolled_ = 0;  ///< Canvas units from the start.
+    float speed_ = 0;     ///< Canvas units a second.
+    bool held_ = false;
 };
 
 /// A line that the player types. A tap gives it the keyboard; Enter or a tap elsewhere takes that away. It keeps the
@@ -149,6 +185,11 @@ public:
     Event<const std::string&> OnSubmit;
 
 private:
+    friend class Interface;
+
+    void Type(std::string_view typed);
+    void Erase();
+
     std::string text_;
 };
 

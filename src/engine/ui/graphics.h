@@ -1,6 +1,7 @@
 // What rectangles show. None of it takes touches; a `Control` does.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,11 @@ struct TextStyle {
     bool Wrap = false;
     float MinSize = 20;         ///< A text that does not fit shrinks down to this.
     bool PersianDigits = true;  ///< Draws 0-9 and the Arabic digits as Persian numerals.
+
+    bool operator==(const TextStyle&) const = default;
 };
+
+struct TextLayout;
 
 /// A text, drawn character by character from left to right with no joining: Persian must come shaped and in visual
 /// order. "\n" starts a new line below. A shown text that does not fit its rectangle even at `MinSize`, or has a
@@ -69,7 +74,17 @@ public:
     void Draw(FlatDraw base, std::vector<FlatDraw>& out) const override;
 
 private:
+    friend class Interface;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    const TextLayout& LayoutIn(Vec2 box) const;
+    /// Reports what is wrong with the text, unless it was checked as it stands.
+    void Check();
+
     std::string text_;
+    mutable std::shared_ptr<const TextLayout> layout_;  ///< The last one made; null after a change of text.
+    std::optional<TextStyle> checkedStyle_;
 };
 
 /// Pen strokes, in canvas units from the rectangle's centre.

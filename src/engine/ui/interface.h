@@ -32,6 +32,46 @@ public:
     void ReleaseAll();
     /// For the engine: reports the shown labels that do not fit or lack a glyph.
     void CheckLabels();
+
+private:
+    friend class InputField;
+    friend class Label;
+
+    /// A finger and the control that has it.
+    struct Grip {
+        Pointer Finger;
+        Handle<Control> Target;
+    };
+    struct HeldKey {
+        Key Which;
+        Handle<Button> Target;  ///< The first button it pressed; it presses no other until it is let go.
+    };
+    /// The drag that an arrow key plays, a stretch in each step.
+    struct KeySwipe {
+        Vec2 Position;
+        Vec2 Stride;
+        int StridesLeft;
+    };
+
+    void Press(int finger, Vec2 position, Control& target);
+    void Move(int finger, Vec2 position);
+    void Release(int finger, bool completed);
+    Grip* FindGrip(int finger);
+
+    void DispatchTouch(const Touch& touch);
+    void DispatchWheel();
+    void DispatchTyping();
+    void DispatchKey(KeyChange change);
+    void HoldShortcuts();
+    void BeginSwipe(float direction);
+    void ContinueSwipe();
+
+    std::vector<Grip> grips_;
+    std::vector<HeldKey> heldKeys_;
+    std::optional<KeySwipe> swipe_;
+    Handle<InputField> typingInto_;
+    std::vector<Handle<Label>> shownLabels_;
+    Vec2 checkedCanvasSize_{0};
 };
 
 Interface& Ui();

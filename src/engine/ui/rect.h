@@ -81,7 +81,7 @@ Node& AddRect(Node& parent, std::string name, const Place& place = Fill());
 /// over canvases of a lower order (of the same order: over earlier ones in the tree).
 class Canvas : public Component {
 public:
-    explicit Canvas(int order = 0) : Order(order) {}
+    explicit Canvas(int order = 0);
 
     int Order;
 };
