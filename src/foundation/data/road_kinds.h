@@ -47,6 +47,9 @@ enum class ObstacleCarType { Pegout206, Samand, Nissan, Pride, L90 };
 
 enum class TrafficLightState { Green, Yellow, Red };
 
+/// A sign that announces the rule of a stretch of road.
+enum class TrafficBoardType { NoHorn, OverSpeed, NoPark, CrossRoad };
+
 /// A traffic offence. `CrossRoad` is running a red light; `Mooii`, a near miss, alerts the police but costs no fine.
 enum class Abuse { Overspeed, Horn, Stop, CrossRoad, EscapeFromPolice, Mooii };
 
