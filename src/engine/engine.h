@@ -48,6 +48,7 @@ private:
     bool quit_ = false;
 };
 
+bool IsRunning();
 const RunOptions& Options();
 /// Asks the program to end the run after this step.
 void Quit();

@@ -7,6 +7,9 @@ namespace engine {
 /// The length of one step, in seconds. A step is the game's "frame".
 inline constexpr float kStepSeconds = 1.0f / 60;
 
+/// A wait ends this much early, so that rounding never makes it a step longer than it should be.
+inline constexpr double kTimeSlack = 1e-4;
+
 /// Time inside the game. It moves only by steps, so it is the same on every machine.
 class GameTime {
 public:

@@ -1,4 +1,5 @@
 // Contacts, rays and loose bodies. Units are metres, kilograms and game seconds; gravity is 9.81 downwards.
+// There is no ground unless the scene has a solid collider for it.
 #pragma once
 
 #include <limits>
@@ -52,7 +53,7 @@ public:
     float AngularDamping = 0.3f;
     LayerMask CollidesWith = kAllLayers;
 
-    /// While set, the body is simulated as if this node stood still, and is carried along with it: the load on a bed.
+    /// An ancestor node. While set, the body is simulated as if that node stood still and upright: the load on a bed.
     /// It then meets only colliders under that node. Clearing it hands the node's speed on to the body.
     Handle<Node> Carrier;
 
@@ -82,6 +83,9 @@ private:
     Vec3 torque_{0};
     Handle<RigidBody> jointParent_;
     Vec2 jointLimits_{0};
+    std::optional<Pose> jointRest_;  ///< This node as the joint's parent saw it when both were let go.
+    std::optional<DVec3> carrierPlace_;
+    Vec3 carrierVelocity_{0};
 };
 
 struct RayHit {

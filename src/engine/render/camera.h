@@ -22,7 +22,7 @@ public:
     int Order = 0;
     LayerMask Sees = kAllLayers;
     Vec4 Viewport{0, 0, 1, 1};  ///< x, y, width and height as shares of the screen, from the top left.
-    std::optional<Color> Background = Rgb(0xF3E6CF);
+    std::optional<Color> Background = Rgb(0xF3E6CF);  ///< None for a cut-out portrait, or a view over another.
     Atmosphere Air;
 
     /// Screen points are pixels from the top left.
@@ -38,6 +38,8 @@ public:
     View MakeView(IVec2 targetSize) const;
 
 private:
+    void Awake() override;
+
     Mat4 Projection(IVec2 targetSize) const;
 };
 

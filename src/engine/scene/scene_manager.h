@@ -69,6 +69,7 @@ private:
     };
 
     void Build(const PendingLoad& load);
+    void DestroyScenes();
 
     std::map<std::string, Template> builders_;
     std::deque<PendingLoad> pending_;
