@@ -30,12 +30,15 @@ endif()
 function(drovane_precompiled name)
     file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
     add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
+    target_link_libraries(${name} PRIVATE fmt::fmt)
     target_precompile_headers(${name} PRIVATE
         <algorithm> <array> <cmath> <coroutine> <deque> <functional> <map> <memory> <optional> <span> <stdexcept>
         <string> <string_view> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>
         ${ARGN})
 endfunction()
 drovane_precompiled(precompiled)
+drovane_precompiled(precompiled-fast)
+target_compile_options(precompiled-fast PRIVATE -O2)
 
 # drovane_layer(FOLDER [FAST] [ON layers...] [USES libraries...]): the library of src/FOLDER.
 # FAST is for the layers in which the time goes; the others compile sooner without it.
@@ -46,9 +49,11 @@ function(drovane_layer name)
     add_library(${name} STATIC ${sources} ${CMAKE_BINARY_DIR}/empty.cpp)
     target_include_directories(${name} PUBLIC src)
     target_link_libraries(${name} PUBLIC ${LAYER_ON} fmt::fmt PRIVATE ${LAYER_USES})
-    target_precompile_headers(${name} REUSE_FROM precompiled)
     if(LAYER_FAST AND NOT DROVANE_SANITIZE)
         target_compile_options(${name} PRIVATE -O2)
+        target_precompile_headers(${name} REUSE_FROM precompiled-fast)
+    else()
+        target_precompile_headers(${name} REUSE_FROM precompiled)
     endif()
 endfunction()
 

@@ -59,7 +59,7 @@ std::vector<Vertex>& ViewBuilder::Loose(const Material& surface) {
 void ViewBuilder::AddQuad(const Material& surface, Vec3 centre, Vec3 right, Vec3 up, Color color) {
     if (color.A <= 0 || !Volume.Touches(centre, glm::abs(right) + glm::abs(up))) return;
     std::vector<Vertex>& vertices = Loose(surface);
-    for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
         Vertex corner{.Position = centre + right * (2 * uv.x - 1) + up * (1 - 2 * uv.y), .Uv = uv};
         corner.SetColor(color);
         vertices.push_back(corner);

@@ -95,7 +95,7 @@ void BlobShadow::Draw(ViewBuilder& view) const {
 void LineRenderer::Draw(ViewBuilder& view) const {
     const Mat4 toView = GetNode().WorldPose().Matrix(view.Target.Eye);
     std::vector<BandPoint> band;
-    for (const Vec3 point : Points) band.push_back({toView * Vec4(point, 1), Width, Tint});
+    for (const Vec3& point : Points) band.push_back({toView * Vec4(point, 1), Width, Tint});
     AddBand(view, band);
 }
 
