@@ -1,0 +1,57 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/graphics/flats/glyph_atlas.h"
+#include "platform/graphics/flats/shapes.h"
+
+namespace platform {
+
+class Textures;
+
+/// Turns flats into triangles in pixels of the screen, in as few runs as their order allows.
+/// Masks and fills cut the triangles, so they break no run.
+class FlatBatcher {
+public:
+    enum class Source { Plain, Atlas, Picture, TiledPicture };
+
+    /// Triangles that one call draws.
+    struct Batch {
+        Source From;
+        GLuint Texture;
+        int VertexCount;
+    };
+
+    FlatBatcher(const Fonts& fonts, Textures& textures);
+
+    void Build(std::span<const engine::FlatDraw> flats);
+    const Triangles& Vertices() const { return vertices_; }
+    const std::vector<Batch>& Batches() const { return batches_; }
+
+private:
+    void AddAll(std::span<const engine::FlatDraw> flats);
+    void AddBox(const engine::FlatDraw& flat);
+    void AddIcon(const engine::FlatDraw& flat, char32_t icon);
+    void AddPicture(const engine::FlatDraw& flat);
+    void AddText(const engine::FlatDraw& flat, float outline, engine::Color color);
+    void AddLine(const engine::FlatDraw& flat);
+
+    /// Starts `shape_` as the outline of the box's style around `place`.
+    void ShapeBox(const engine::FlatDraw& flat, const Area& place);
+    /// Adds to `shape_` a glyph of that font size with its pen at `pen`, both in the flat's units.
+    void ShapeGlyph(const engine::FlatDraw& flat, GlyphKey key, engine::Vec2 pen, float size, float outline);
+    void Tint(engine::Color color);
+    void TintBox(const engine::FlatDraw& flat);
+    /// Each moves `shape_`, which is in the flat's own space, to the end of the batches.
+    void EmitPlain(const engine::FlatDraw& flat);
+    void Emit(const engine::FlatDraw& flat, Source source, GLuint texture);
+
+    const Fonts& fonts_;
+    Textures& textures_;
+    GlyphAtlas atlas_;
+    Triangles shape_, vertices_;
+    std::vector<Batch> batches_;
+};
+
+}  // namespace platform

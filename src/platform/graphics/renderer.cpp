@@ -1,0 +1,129 @@
+#include "platform/graphics/renderer.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/graphics/file_assets.h"
+#include "platform/graphics/flats/flat_painter.h"
+#include "platform/graphics/gl_surface.h"
+#include "platform/graphics/textures.h"
+#include "platform/graphics/view_painter.h"
+
+namespace platform {
+namespace {
+
+using namespace engine;
+
+constexpr int kSamples = 4;
+constexpr GLuint kWindowFramebuffer = 0;
+
+/// Smoothed pixels can be resolved only into a buffer of their own format.
+GLenum WindowFormat() {
+    GLint alphaBits = 0;
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
+}
+
+GLuint Resized(std::optional<gl::Target>& target, IVec2 size, GLenum format, int samples) {
+    if (!target || target->Size() != size) target.emplace(size, format, samples);
+    return target->Id();
+}
+
+Pixels Read(GLuint framebuffer, IVec2 size) {
+    const std::ptrdiff_t pitch = std::ptrdiff_t{size.x} * 4;
+    Pixels pixels{size, std::vector<std::uint8_t>(pitch * size.y)};
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Rgba.data());
+    const auto row = [&](int y) { return pixels.Rgba.begin() + y * pitch; };
+    for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
+    return pixels;
+}
+
+}  // namespace
+
+struct Renderer::State {
+    State(FileAssets& assets, std::unique_ptr<GlSurface> hiddenSurface)
+        : HiddenSurface(std::move(hiddenSurface)),
+          Format(HiddenSurface ? GL_RGBA8 : WindowFormat()),
+          Images(assets, [this](const PictureLibrary::Entry& entry) { return Photograph(entry); }),
+          Views(Images, Stats),
+          Flats(assets.GetFonts(), Images, Stats) {
+        glDisable(GL_DITHER);
+    }
+
+    void PreparePictures(const Frame& frame) {
+        for (const View& view : frame.Views) {
+            for (const MeshDraw& draw : view.Meshes) Images.Prepare(draw.Surface->Picture);
+            for (const LooseDraw& draw : view.Loose) Images.Prepare(draw.Surface.Picture);
+        }
+        for (const FlatDraw& flat : frame.Flats) Images.Prepare(flat.Style.Picture);
+    }
+
+    /// The views go to `canvas` and from there, if that is another buffer, to `output`. The flats smooth their own
+    /// edges, so they are spared the cost of several samples.
+    void Paint(const Frame& frame, GLuint canvas, GLuint output, Color blank) {
+        Views.Paint(frame, canvas, blank);
+        if (canvas != output) {
+            const IVec2 size = frame.Size;
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, output);
+            glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        Flats.Paint(frame.Flats, frame.Size);
+    }
+
+    Pixels Photograph(const PictureLibrary::Entry& entry) {
+        Pixels pixels;
+        Pictures().Photograph(entry, [&](const Frame& frame) {
+            PreparePictures(frame);
+            const gl::Target output(frame.Size, GL_RGBA8, 0);
+            std::optional<gl::Target> smoothed;
+            Paint(frame, frame.Views.empty() ? output.Id() : Resized(smoothed, frame.Size, GL_RGBA8, kSamples),
+                  output.Id(), kClear);
+            pixels = Read(output.Id(), frame.Size);
+        });
+        return pixels;
+    }
+
+    GLuint Output() { return HiddenSurface ? Resized(Offscreen, Size, Format, 0) : kWindowFramebuffer; }
+
+    std::unique_ptr<GlSurface> HiddenSurface;  ///< Null in a window. First, so that it outlives all that needs it.
+    GLenum Format;
+    IVec2 Size{1};
+    DrawStats Stats;
+    Textures Images;
+    ViewPainter Views;
+    FlatPainter Flats;
+    std::optional<gl::Target> Offscreen, Smoothed;
+};
+
+Renderer::Renderer(FileAssets& assets) : state_(std::make_unique<State>(assets, std::make_unique<GlSurface>())) {}
+
+Renderer::Renderer(FileAssets& assets, Window&) : state_(std::make_unique<State>(assets, nullptr)) {}
+
+Renderer::~Renderer() = default;
+
+DrawStats Renderer::Draw(const Frame& frame) {
+    if (frame.Size.x <= 0 || frame.Size.y <= 0) return {};
+    State& state = *state_;
+    state.PreparePictures(frame);
+    state.Stats = {};
+    state.Size = frame.Size;
+
+    const GLuint output = state.Output();
+    const bool smoothed = frame.Level != Detail::Low && !frame.Views.empty();
+    state.Paint(frame, smoothed ? Resized(state.Smoothed, frame.Size, state.Format, kSamples) : output, output, kBlack);
+
+    state.Views.EndFrame();
+    state.Images.EndFrame();
+    return state.Stats;
+}
+
+void Renderer::Finish() { glFinish(); }
+
+Pixels Renderer::ReadPixels() {
+    Pixels pixels = Read(state_->Output(), state_->Size);
+    for (std::size_t alpha = 3; alpha < pixels.Rgba.size(); alpha += 4) pixels.Rgba[alpha] = 255;
+    return pixels;
+}
+
+}  // namespace platform

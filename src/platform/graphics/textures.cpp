@@ -1,0 +1,94 @@
+#include "platform/graphics/textures.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "platform/graphics/file_assets.h"
+
+namespace platform {
+namespace {
+
+using engine::Pixels;
+
+constexpr float kLargestSide = 2048;
+constexpr int kFramesKeptUnused = 3600;
+
+Pixels Premultiplied(Pixels pixels) {
+    std::vector<std::uint8_t>& bytes = pixels.Rgba;
+    for (std::size_t at = 0; at + 3 < bytes.size(); at += 4) {
+        for (std::size_t c = 0; c < 3; ++c) bytes[at + c] = (bytes[at + c] * bytes[at + 3] + 127) / 255;
+    }
+    return pixels;
+}
+
+bool Upload(GLuint texture, const Pixels& pixels) {
+    if (pixels.Rgba.empty() || std::ssize(pixels.Rgba) != std::ptrdiff_t{4} * pixels.Size.x * pixels.Size.y)
+        return false;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Size.x, pixels.Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.Rgba.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    // Blending two levels would double the cost of every fetch.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    return true;
+}
+
+}  // namespace
+
+Textures::Textures(FileAssets& assets, Photographer photographer)
+    : assets_(assets), photographer_(std::move(photographer)) {}
+
+void Textures::Prepare(const std::string& name) {
+    const engine::PictureLibrary::Entry* entry = name.empty() ? nullptr : engine::Pictures().Find(name);
+    if (!entry) return;
+    Picture& picture = pictures_[name];
+    if (picture.Version == entry->Version) return;
+
+    // Marked first, so that a stage which shows its own picture finds it empty and does not start over.
+    picture.Version = entry->Version;
+    picture.OwnSize = {0, 0};
+    const Pixels pixels = entry->Stage ? photographer_(*entry) : Premultiplied(entry->Bitmap);
+    if (Upload(picture.Id, pixels)) picture.OwnSize = pixels.Size;
+}
+
+const Textures::Picture* Textures::Find(const std::string& name) {
+    const auto [entry, isNew] = pictures_.try_emplace(name);
+    Picture& picture = entry->second;
+    if (isNew) Load(name, picture, 1);
+    picture.LastUse = frame_;
+    return picture.OwnSize.x > 0 ? &picture : nullptr;
+}
+
+void Textures::Sharpen(const std::string& name, float scale) {
+    if (!Find(name)) return;
+    Picture& picture = pictures_.at(name);
+    if (picture.Version != 0) return;
+    // In steps of half an octave, so that a picture which grows is not rasterised anew for every frame.
+    const float stepped = std::exp2(std::ceil(std::log2(scale) * 2 - 0.1f) / 2);
+    const float wanted = std::min(stepped, kLargestSide / std::max(picture.OwnSize.x, picture.OwnSize.y));
+    if (wanted > picture.Scale) Load(name, picture, wanted);
+}
+
+void Textures::Load(const std::string& name, Picture& picture, float scale) {
+    picture.Scale = scale;
+    std::optional<Pixels> pixels = assets_.LoadPicture(name, scale);
+    if (!pixels) return engine::ReportProblem(fmt::format("the picture \"{}\" cannot be read", name));
+    if (scale == 1) picture.OwnSize = pixels->Size;
+    Upload(picture.Id, Premultiplied(std::move(*pixels)));
+}
+
+void Textures::EndFrame() {
+    ++frame_;
+    std::erase_if(pictures_, [this](const auto& named) {
+        const auto& [name, picture] = named;
+        if (picture.Version == 0) return frame_ - picture.LastUse > kFramesKeptUnused;
+        if (picture.LastUse == frame_ - 1) return false;
+        const engine::PictureLibrary::Entry* entry = engine::Pictures().Find(name);
+        return !entry || entry->Version != picture.Version;
+    });
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/pictures.h"
+#include "platform/graphics/gl.h"
+
+namespace platform {
+
+class FileAssets;
+
+/// The pictures that the graphics driver holds: premultiplied, mip-mapped, with their top row first.
+class Textures {
+public:
+    /// Gives the premultiplied pixels of a staged picture.
+    using Photographer = std::function<engine::Pixels(const engine::PictureLibrary::Entry&)>;
+
+    struct Picture {
+        gl::Texture Id;
+        engine::Vec2 OwnSize{0};    ///< Zero while there are no pixels.
+        float Scale = 1;            ///< At which a file was rasterised.
+        std::uint64_t Version = 0;  ///< Of a library picture; 0 for a file.
+        int LastUse = 0;
+    };
+
+    Textures(FileAssets& assets, Photographer photographer);
+
+    /// Brings a picture of the library up to date. That may draw, so it is done before a frame is begun.
+    void Prepare(const std::string& name);
+    /// Null for a picture that does not exist, or one of the library that was not prepared.
+    const Picture* Find(const std::string& name);
+    /// Makes sure that a file has about `scale` pixels to each of its own, or more.
+    void Sharpen(const std::string& name, float scale);
+    /// Frees the pictures that the library has no more, and files that were long unused.
+    void EndFrame();
+
+private:
+    void Load(const std::string& name, Picture& picture, float scale);
+
+    FileAssets& assets_;
+    Photographer photographer_;
+    std::unordered_map<std::string, Picture> pictures_;
+    int frame_ = 0;
+};
+
+}  // namespace platform
