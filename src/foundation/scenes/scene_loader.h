@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/vocabulary.h"
 
@@ -70,6 +71,7 @@ private:
     Animator& blackPage_;
     Node& touchBlock_;
     Tip& tips_;
+    bool awaitsScene_ = false;  ///< From `Load` until its scene stands.
     bool canShowTip_ = false;
     std::optional<double> lastShowTipTime_;
 };
@@ -80,7 +82,7 @@ private:
     void Start() override { SceneLoader::Instance().IAmLoaded(); }
 };
 
-/// The loader with its black page and tips, on a canvas of their own.
-SceneLoader& BuildSceneLoader(Node& parent);
+/// The loader with its black page and tips, on a canvas of their own. `tipAvatars` are pictures.
+SceneLoader& BuildSceneLoader(Node& parent, std::vector<std::string> tipAvatars);
 
 }  // namespace game

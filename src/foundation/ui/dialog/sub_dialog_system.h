@@ -73,8 +73,8 @@ public:
     /// Only `CustomMessage` and `CustomQuestion` show the caller's lines (in display form), and only they and
     /// `WantSeeVidoeAdAndGetCoin` call `answer`. It may come after a change of scene, so let it hold `Handle`s.
     ///
-    /// An open dialog is replaced. If that was a notice with one button it counts as acknowledged, so what it pays is
-    /// still paid, once; a replaced question is never answered. A number without a dialog shows nothing.
+    /// An open dialog is replaced, but what it pays is still paid, once: a notice counts as acknowledged, and a
+    /// question with an `answer` as declined. A number without a dialog shows nothing.
     void ShowSubDialog(SubDialogTypes type, std::string line1 = {}, std::string line2 = {}, Answer answer = {});
 
     /// The last number asked for.
@@ -98,15 +98,17 @@ public:
 
     std::function<int()> RepairBodyPrice = [] { return 0; };  ///< Of the bike that is about to be repaired.
     std::function<int()> FirstLeagueReward = [] { return 0; };
+    std::function<int()> NumberCanUse = [] { return 0; };  ///< How many more friends' numbers may be entered.
+    std::function<int()> MaxPhoneNumber = [] { return 0; };
 
 private:
     void OnButton(bool yes);
-    void Route(bool yes);
+    void Route(SubDialogTypes type, bool yes, const Answer& answer);
+    std::string ValueInText(SubDialogTypes type) const;
 
     SubDialogWindow& window_;
     SubDialogTypes current_ = SubDialogTypes::Exit;
     Answer positiveCatch_;
-    bool awaitsAcknowledgement_ = false;
 };
 
 /// The system with its window, on a canvas of their own.
