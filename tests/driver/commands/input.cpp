@@ -1,0 +1,76 @@
+// Fingers and keys.
+#include "driver/commands/commands.h"
+
+namespace driver {
+namespace {
+
+using engine::TouchPhase;
+
+engine::Vec2 ReadPixel(Words& words) {
+    const double x = words.Number();
+    return {x, words.Number()};
+}
+
+void Tap(Driver& driver, Words& words) {
+    const std::string text = words.Text();
+    const std::size_t blank = text.rfind(' ');
+    const std::optional<double> share = blank == text.npos ? std::nullopt : ParseNumber(text.substr(blank + 1));
+    if (share && !FindReachable(text)) {
+        driver.Fingers.Slide(Words(text.substr(0, blank)).Text(), static_cast<float>(*share));
+    } else {
+        driver.Fingers.Tap(text);
+    }
+}
+
+void Touch(Driver& driver, Words& words) {
+    TouchPhase phase = TouchPhase::Moved;
+    if (!words.Take("move")) phase = words.Either("down", "up") ? TouchPhase::Began : TouchPhase::Ended;
+    const int finger = words.Integer();
+    driver.Fingers.Touch(finger, phase, ReadPixel(words));
+}
+
+void Drag(Driver& driver, Words& words) {
+    const int finger = words.Integer();
+    const engine::Vec2 from = ReadPixel(words);
+    const engine::Vec2 to = ReadPixel(words);
+    driver.Fingers.Drag(finger, from, to, words.Steps());
+}
+
+void Key(Driver& driver, Words& words) {
+    const std::string name = words.Word();
+    const std::optional<engine::Key> key = engine::KeyNamed(name);
+    if (!key) throw game::UsageError("there is no key " + name);
+    if (words.AtEnd()) return driver.Fingers.Strike(*key);
+    engine::Input().FeedKey(*key, words.Either("down", "up"));
+    driver.Game.Step();
+}
+
+void Type(Driver& driver, Words& words) {
+    engine::Input().FeedText(words.Text());
+    driver.Game.Step();
+}
+
+void Focus(Driver& driver, Words& words) {
+    engine::Input().FeedFocus(words.Either("on", "off"));
+    driver.Game.Step();
+}
+
+constexpr Command kCommands[] = {
+    {"tap NAME [SHARE]", Tap},
+    {"press NAME", [](Driver& driver, Words& words) { driver.Fingers.Press(words.Text()); }},
+    {"release NAME", [](Driver& driver, Words& words) { driver.Fingers.Release(words.Text()); }},
+    {"touch down|move|up FINGER X Y", Touch},
+    {"drag FINGER X1 Y1 X2 Y2 S", Drag},
+    {"swipe left|right", [](Driver& driver, Words& words) { driver.Fingers.Swipe(words.Either("left", "right") ? -1 : 1); }},
+    {"back", [](Driver& driver, Words&) { driver.Fingers.Strike(engine::Key::Escape); }},
+    {"key NAME [down|up]", Key},
+    {"type TEXT", Type},
+    {"focus on|off", Focus},
+    {"monkey N", [](Driver& driver, Words& words) { PlayMonkey(driver, words.Integer()); }},
+};
+
+}  // namespace
+
+Commands InputCommands() { return kCommands; }
+
+}  // namespace driver

@@ -1,0 +1,77 @@
+// Riding by autopilot, and measuring the game meanwhile.
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "driver/autopilot.h"
+#include "driver/commands/commands.h"
+#include "driver/state.h"
+#include "platform/graphics/renderer.h"
+
+namespace driver {
+namespace {
+
+Json Percentiles(std::vector<double> times) {
+    std::ranges::sort(times);
+    const auto at = [&times](double share) {
+        return std::round(times[static_cast<std::size_t>(std::ceil(share * times.size())) - 1] * 1000) / 1000;
+    };
+    return {{"p50", at(0.5)}, {"p99", at(0.99)}};
+}
+
+long PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+/// Draws and times every step for as long as it lives.
+class Bench : public engine::Tracked {
+public:
+    explicit Bench(GameUnderTest& game) : game_(game) {
+        game_.Draw();  // The renderer's own start is no part of a frame.
+        game_.OnStepped.Subscribe(*this, &Bench::Measure);
+    }
+
+    Json Figures() const {
+        if (steps_.empty()) throw Failure("there was no step to measure");
+        return {{"step_ms", Percentiles(steps_)},
+                {"frame_ms", Percentiles(frames_)},
+                {"draw_calls", most_.DrawCalls},
+                {"triangles", most_.Triangles},
+                {"peak_mb", PeakMegabytes()}};
+    }
+
+private:
+    void Measure(Milliseconds step) {
+        const auto start = std::chrono::steady_clock::now();
+        const platform::DrawStats stats = game_.Draw();
+        frames_.push_back((step + (std::chrono::steady_clock::now() - start)).count());
+        steps_.push_back(step.count());
+        most_ = {std::max(most_.DrawCalls, stats.DrawCalls), std::max(most_.Triangles, stats.Triangles)};
+    }
+
+    GameUnderTest& game_;
+    std::vector<double> steps_, frames_;
+    platform::DrawStats most_;
+};
+
+void RunBench(Driver& driver, Words& words) {
+    const int steps = words.Steps();
+    Bench bench(driver.Game);
+    Ride(driver, steps);
+    driver.Answer(bench.Figures().dump());
+}
+
+constexpr Command kCommands[] = {
+    {"ride S", [](Driver& driver, Words& words) { Ride(driver, words.Steps()); }},
+    {"bench S", RunBench},
+};
+
+}  // namespace
+
+Commands RideCommands() { return kCommands; }
+
+}  // namespace driver
