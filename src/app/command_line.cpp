@@ -57,7 +57,10 @@ std::optional<LaunchOptions> ParseCommandLine(const std::string& program, std::v
     parser.add_option("--size", size, "The screen's size in pixels")->type_name("WxH");
     parser.add_option("--scene", options.Scene, "Start in this scene, not at the splash")->type_name("NAME");
     parser.add_flag("--debug", options.Debug, "Behave as a debug build and take raw keys");
-    parser.add_option("--url", urls, "The address of a service")->type_name("NAME=ADDRESS")->allow_extra_args(false)->take_all();
+    parser.add_option("--url", urls, "The address of a service")
+        ->type_name("NAME=ADDRESS")
+        ->allow_extra_args(false)
+        ->take_all();
     for (const ExtraOption& extra : extras) parser.add_option(extra.Name, *extra.Value, extra.Help);
 
     try {

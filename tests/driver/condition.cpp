@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "driver/driver.h"
 #include "driver/screen_text.h"
@@ -41,7 +42,8 @@ Json Wanted(const Driver& driver, const std::string& written, const Json& actual
     const std::string first = Words(written).Word();
     if (written.starts_with('$')) return Sum(driver, written);
     if (actual.is_string() && written != "null") return Words(written).Text();
-    if (actual.is_number() && !written.starts_with('"') && (ParseNumber(first) || first != written)) return Sum(driver, written);
+    if (actual.is_number() && !written.starts_with('"') && (ParseNumber(first) || first != written))
+        return Sum(driver, written);
     return Json::accept(written) ? Json::parse(written) : Json(written);
 }
 
@@ -55,7 +57,9 @@ bool Equal(const Json& a, const Json& b) {
 bool Less(const Json& a, const Json& b) { return a.is_number() && b.is_number() && a < b && !Equal(a, b); }
 
 bool Contains(const Json& whole, const Json& part) {
-    if (whole.is_structured()) { return std::any_of(whole.begin(), whole.end(), [&](const Json& item) { return Contains(item, part); }); }
+    if (whole.is_structured()) {
+        return std::any_of(whole.begin(), whole.end(), [&](const Json& item) { return Contains(item, part); });
+    }
     if (!whole.is_string()) return Equal(whole, part);
     return whole.get<std::string>().find(part.is_string() ? part.get<std::string>() : part.dump()) != std::string::npos;
 }
@@ -77,7 +81,8 @@ constexpr Operator kOperators[] = {
 };
 
 Condition Comparison(const Driver& driver, const std::string& text) {
-    const Operator* sign = std::ranges::min_element(kOperators, {}, [&](const Operator& o) { return text.find(o.Sign); });
+    const Operator* sign =
+        std::ranges::min_element(kOperators, {}, [&](const Operator& o) { return text.find(o.Sign); });
     const std::size_t at = text.find(sign->Sign);
     if (at == text.npos) throw game::UsageError("a condition is FIELD OP VALUE, button NAME or text TEXT");
     const std::string left = Words(text.substr(0, at)).Rest();
@@ -101,8 +106,9 @@ Condition ButtonInReach(const std::string& name) {
 }
 
 Condition TextShown(const std::string& text) {
-    return {[text] { return ScreenShows(text); },
-            [text] { return fmt::format("the screen {} \"{}\"", ScreenShows(text) ? "shows" : "does not show", text); }};
+    return {
+        [text] { return ScreenShows(text); },
+        [text] { return fmt::format("the screen {} \"{}\"", ScreenShows(text) ? "shows" : "does not show", text); }};
 }
 
 }  // namespace

@@ -23,9 +23,9 @@ public:
 
     GameUnderTest Game;
     Hand Fingers{Game};
-    std::unique_ptr<LoopbackServer> Server;        ///< Null until something is served.
+    std::unique_ptr<LoopbackServer> Server;         ///< Null until something is served.
     std::map<std::string, std::string> Remembered;  ///< Values as JSON, by name.
-    std::string FixtureFolder;                     ///< Where the files that are served lie.
+    std::string FixtureFolder;                      ///< Where the files that are served lie.
     /// Takes each answer of `state` and `bench`; at first it prints them on standard output.
     std::function<void(const std::string&)> Answer;
 };

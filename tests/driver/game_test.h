@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <sstream>
+#include <utility>
 
 #include "driver/driver.h"
 #include "support/fake_ports.h"
@@ -60,9 +61,9 @@ protected:
 
     driver::Driver& Driver() { return driver_.value(); }
 
-    FakeStore Store;                        ///< It outlasts `restart`.
+    FakeStore Store;                         ///< It outlasts `restart`.
     driver::Setup Machine{.Store = &Store};  ///< Read by `Start`: the screen's size, a debug run, the clock.
-    std::string LastAnswer;                 ///< Of `state` or `bench`.
+    std::string LastAnswer;                  ///< Of `state` or `bench`.
 
 private:
     void Stop() {

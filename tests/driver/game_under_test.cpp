@@ -28,7 +28,8 @@ GameUnderTest::GameUnderTest(Setup setup)
       setup_(std::move(setup)),
       assets_(std::make_unique<platform::FileAssets>(game::AssetsFolder())) {
     game::LaunchOptions& launch = setup_.Launch;
-    launch.DataFolder = launch.DataFolder.empty() ? temporaryData_.emplace().Path() : game::DataFolder(launch.DataFolder);
+    launch.DataFolder =
+        launch.DataFolder.empty() ? temporaryData_.emplace().Path() : game::DataFolder(launch.DataFolder);
     for (const std::string_view service : game::kServiceNames) launch.Urls.try_emplace(std::string(service));
     OpenStore();
 }

@@ -24,14 +24,16 @@ struct Invocation {
 std::uint64_t ParseSeed(const std::string& text) {
     std::uint64_t seed = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-    if (error != std::errc() || *end) throw game::UsageError(fmt::format("--seed takes a whole number, not \"{}\"", text));
+    if (error != std::errc() || *end)
+        throw game::UsageError(fmt::format("--seed takes a whole number, not \"{}\"", text));
     return seed;
 }
 
 std::int64_t ParseClock(const std::string& text) {
     std::tm time{};
     const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &time);
-    if (!end || *end) throw game::UsageError(fmt::format("--clock takes a time like 2027-03-21T09:00:00, not \"{}\"", text));
+    if (!end || *end)
+        throw game::UsageError(fmt::format("--clock takes a time like 2027-03-21T09:00:00, not \"{}\"", text));
     return timegm(&time);
 }
 
@@ -103,7 +105,9 @@ private:
         const std::string state = CurrentState();
         driver_->Game.Close();
         const std::vector<std::string> problems = driver_->Game.Problems();
-        return problems.empty() ? 0 : Fail(script_ + ": at the end", fmt::format("problems: {}", fmt::join(problems, "; ")), state);
+        return problems.empty()
+                   ? 0
+                   : Fail(script_ + ": at the end", fmt::format("problems: {}", fmt::join(problems, "; ")), state);
     }
 
     std::string CurrentState() const { return driver_->Game.IsStarted() ? StateLine(*driver_) : "null"; }

@@ -1,6 +1,7 @@
 #include "driver/screen_text.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/utf8.h"
 #include "engine/ui/interface.h"
@@ -25,7 +26,8 @@ constexpr FormRun kFormRuns[] = {
     {0xFBE8, U"ى", "2"},
     {0xFBFC, U"ی", "4"},
 };
-static_assert(std::ranges::all_of(kFormRuns, [](const FormRun& run) { return run.Letters.size() == run.FormCounts.size(); }));
+static_assert(std::ranges::all_of(kFormRuns,
+                                  [](const FormRun& run) { return run.Letters.size() == run.FormCounts.size(); }));
 
 constexpr char32_t kFirstLamAlef = 0xFEF5;
 constexpr std::u32string_view kAlefsAfterLam = U"آآأأإإاا";
@@ -65,7 +67,7 @@ std::u32string Plain(const std::string& display) {
 }  // namespace
 
 bool ScreenShows(const std::string& text) {
-    const std::u32string wanted = Plain(game::Display(text));
+    const std::u32string wanted = Plain(text);
     return std::ranges::any_of(engine::Ui().VisibleTexts(), [&wanted](const std::string& shown) {
         return Plain(shown).find(wanted) != std::u32string::npos;
     });

@@ -25,7 +25,8 @@ Json Buttons(const Driver&) {
 Json Intents(const Driver& driver) {
     Json intents = Json::array();
     for (const engine::Intent& intent : driver.Game.Phone.Intents) {
-        intents.push_back({{"action", intent.Action}, {"data", intent.Data}, {"type", intent.Type}, {"extras", intent.Extras}});
+        intents.push_back(
+            {{"action", intent.Action}, {"data", intent.Data}, {"type", intent.Type}, {"extras", intent.Extras}});
     }
     return intents;
 }

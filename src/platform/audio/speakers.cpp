@@ -145,8 +145,9 @@ std::unique_ptr<engine::AudioOutput> MakeSilence(const std::string& soundsFolder
 }
 
 std::unique_ptr<engine::AudioOutput> OpenRecorder(const std::string& soundsFolder, const std::string& file) {
-    SoundDevice loopback(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                                              ALC_FLOAT_SOFT, ALC_FREQUENCY, kRecordingRate});
+    SoundDevice loopback(alcLoopbackOpenDeviceSOFT(nullptr),
+                         {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                          ALC_FREQUENCY, kRecordingRate});
     if (!loopback.IsOpen()) throw engine::FatalError("OpenAL has no loopback device");
     std::optional<SoundFile> recording = SoundFile::Create(file, kRecordingRate);
     if (!recording) throw engine::FatalError("cannot write " + file);

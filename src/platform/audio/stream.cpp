@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -17,7 +18,9 @@ constexpr int kFadeOutSteps = 4;
 /// Steps come in bursts on a slow machine; the device must have heard the fade before the source goes.
 constexpr int kLingerSteps = 12;
 
-float Limited(float value, float least, float most) { return std::isnan(value) ? least : std::clamp(value, least, most); }
+float Limited(float value, float least, float most) {
+    return std::isnan(value) ? least : std::clamp(value, least, most);
+}
 
 void FadeIn(std::vector<SoundFrame>& frames) {
     for (std::size_t i = 0; i < std::min(kFadeInFrames, frames.size()); ++i) {

@@ -28,7 +28,7 @@ private:
     bool QueuePiece();
 
     SoundFile file_;
-    unsigned source_ = 0;           ///< 0 when OpenAL had none left; the voice then stays unheard.
+    unsigned source_ = 0;            ///< 0 when OpenAL had none left; the voice then stays unheard.
     std::vector<unsigned> buffers_;  ///< All that were made.
     std::vector<unsigned> spare_;    ///< Those that are not queued.
     bool fadeIn_;

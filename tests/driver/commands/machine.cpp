@@ -15,7 +15,8 @@ engine::StoredValue ValueToStore(const std::string& key, const std::string& writ
     if (!number || std::get_if<std::string>(old)) return Words(written).Text();
 
     const bool whole = *number == std::trunc(*number) && std::abs(*number) < 1e18;
-    const bool wantsInt = old ? std::holds_alternative<std::int64_t>(*old) : written.find_first_of(".eE") == written.npos;
+    const bool wantsInt =
+        old ? std::holds_alternative<std::int64_t>(*old) : written.find_first_of(".eE") == written.npos;
     if (whole && wantsInt) return static_cast<std::int64_t>(*number);
     return *number;
 }

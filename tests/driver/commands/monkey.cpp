@@ -6,7 +6,8 @@ namespace driver {
 namespace {
 
 constexpr int kFinger = 99;
-constexpr const char* kTexts[] = {"a", "1234", "سلام", "علی Ali ۱۲", " ", "{0}%s'\"\\", "😀", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
+constexpr const char* kTexts[] = {"a", "1234",       "سلام", "علی Ali ۱۲",
+                                  " ", "{0}%s'\"\\", "😀",    "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
 
 class Monkey {
 public:
@@ -20,9 +21,9 @@ public:
             void (Monkey::*Do)();
         };
         static constexpr Habit kHabits[] = {
-            {58, &Monkey::TapButton},   {10, &Monkey::HoldButton}, {4, &Monkey::TapTwoAtOnce},
-            {8, &Monkey::Swipe},        {6, &Monkey::TapAnywhere}, {5, &Monkey::DragAnywhere},
-            {5, &Monkey::GoBack},       {2, &Monkey::Type},        {2, &Monkey::LookAway},
+            {58, &Monkey::TapButton}, {10, &Monkey::HoldButton}, {4, &Monkey::TapTwoAtOnce},
+            {8, &Monkey::Swipe},      {6, &Monkey::TapAnywhere}, {5, &Monkey::DragAnywhere},
+            {5, &Monkey::GoBack},     {2, &Monkey::Type},        {2, &Monkey::LookAway},
         };
         int roll = random_.Int(0, 100);
         const Habit* habit = kHabits;

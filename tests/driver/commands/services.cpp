@@ -58,7 +58,8 @@ void Serve(Driver& driver, Words& words) {
 
 constexpr Command kCommands[] = {
     {"serve NAME|/PATH [status N] [delay S] [ahead S] [file FILE | picture NAME | body TEXT]", Serve, false},
-    {"network on|off", [](Driver& driver, Words& words) { driver.Game.Net.Connected = words.Either("on", "off"); }, false},
+    {"network on|off", [](Driver& driver, Words& words) { driver.Game.Net.Connected = words.Either("on", "off"); },
+     false},
 };
 
 }  // namespace
