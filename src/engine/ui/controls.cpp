@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "engine/core/time.h"
 #include "engine/core/utf8.h"
@@ -75,28 +74,19 @@ void Toggle::SetOn(bool on) {
 
 bool DragArea::IsDrag(Vec2 travel) const { return glm::length(travel) >= kDragThreshold * CanvasScale(); }
 
-void DragArea::Pressed(const Pointer& pointer) {
-    if (finger_) Released(Pointer(last_), false);
-    finger_ = pointer.Finger;
-    last_ = pointer;
-    OnPress.Raise(pointer);
-}
+void DragArea::Pressed(const Pointer& pointer) { OnPress.Raise(pointer); }
 
 void DragArea::Moved(const Pointer& pointer) {
-    if (finger_ != pointer.Finger) return;
-    last_ = pointer;
-    if (!dragging_) {
+    if (std::ranges::count(dragging_, pointer.Finger) == 0) {
         if (!IsDrag(pointer.Position - pointer.PressPosition)) return;
-        dragging_ = true;
+        dragging_.push_back(pointer.Finger);
         OnBeginDrag.Raise(pointer);
     }
     OnDrag.Raise(pointer);
 }
 
 void DragArea::Released(const Pointer& pointer, bool) {
-    if (finger_ != pointer.Finger) return;
-    finger_.reset();
-    if (std::exchange(dragging_, false)) OnEndDrag.Raise(pointer);
+    if (std::erase(dragging_, pointer.Finger) > 0) OnEndDrag.Raise(pointer);
     OnRelease.Raise(pointer);
 }
 

@@ -102,9 +102,7 @@ private:
     void Moved(const Pointer& pointer) override;
     void Released(const Pointer& pointer, bool completed) override;
 
-    std::optional<int> finger_;  ///< The latest to come down; it alone is followed.
-    Pointer last_{};
-    bool dragging_ = false;
+    std::vector<int> dragging_;  ///< The fingers whose drag has begun.
 };
 
 /// A value between two ends, shown by the length of `fill` and the place of `handle`; both lie in this rectangle or

@@ -1,0 +1,45 @@
+#include "foundation/text/texts.h"
+#include "foundation/ui/theme.h"
+#include "foundation/ui/widgets/number_chooser.h"
+
+namespace game {
+namespace {
+
+Button& AddStepButton(Node& wheel, std::string name, Vec2 side, const std::string& icon) {
+    theme::PushButton& button =
+        theme::AddButton(wheel, std::move(name), Inside(side, {0, 0}, {88, 74}), {}, icon, theme::Role::Second);
+    button.Sound = "effects/key";
+    return button;
+}
+
+NumberScript& AddWheel(Node& parent, int addValue) {
+    Node& wheel = AddRect(parent, "Wheel", {.Pivot = anchor::kRight, .Size = {100, 276}});
+    Button& up = AddStepButton(wheel, fmt::format("Up{}", addValue), anchor::kTop, "plus-thick");
+    Button& down = AddStepButton(wheel, fmt::format("Down{}", addValue), anchor::kBottom, "minus-thick");
+
+    // Shaded towards both ends, as a drum is.
+    Node& drum = AddImage(wheel, "Drum", At({0, 0}, {88, 108}), {.Tint = theme::kCream, .Radius = 14}).GetNode();
+    const Color shade = Rgb(0x8A6D3B, 0.5f);
+    AddImage(drum, "Above", TopBand(40), {.Tint = shade, .BottomTint = shade.WithAlpha(0), .Radius = 14});
+    AddImage(drum, "Below", BottomBand(40), {.Tint = shade.WithAlpha(0), .BottomTint = shade, .Radius = 14});
+    Label& digit = theme::AddText(drum, "Digit", Fill(), {}, {.Size = 76, .Ink = theme::kNavy});
+    return wheel.Add<NumberScript>(up, down, digit, addValue);
+}
+
+}  // namespace
+
+ChooneSystem& BuildPriceDialog(Node& parent) {
+    const theme::Page page =
+        theme::AddPage(parent, "PriceDialog", Text("widgets.price.title"), {.Size = {760, 560}, .Icon = "handshake"});
+    theme::AddIconText(page.Body, "Hint", TopBand(48), Text("widgets.price.hint"), theme::kCoinPicture);
+    theme::AddWell(page.Body, "Well", TopBand(308, 56));
+    Node& wheels = AddRect(page.Body, "Wheels", At(anchor::kTop, {0, -176}, {0, 0}));
+    theme::PushButton& ok = theme::AddButton(page.Body, "PriceOk", Inside(anchor::kBottom, {0, 4}, {320, 84}),
+                                             Text("widgets.price.ok"), "check-bold");
+
+    auto& dialog = page.Root.Add<ChooneSystem>(page.Root.Add<ChooneNumbersSystem>(wheels, AddWheel), page.Motion);
+    ok.OnClick.Subscribe(dialog, &ChooneSystem::OnButtonClick);
+    return dialog;
+}
+
+}  // namespace game
