@@ -17,11 +17,9 @@ namespace {
 
 constexpr float kSilentDecibels = -80;
 
-struct VariantCounts {
-    std::unordered_map<std::string, int> ByLine;
+struct KnownVariants {
+    std::unordered_map<std::string, std::vector<std::string>> ByLine;
 };
-
-std::string VariantName(const std::string& line, int number) { return line + "_" + std::to_string(number); }
 
 /// Takes its node away when the clip has ended.
 class OneShot : public AudioSource {
@@ -42,11 +40,17 @@ float ClipLength(const std::string& clip) {
     return length.value_or(0);
 }
 
+const std::vector<std::string>& VariantsOf(const std::string& line) {
+    const auto [entry, isNew] = PerRun<KnownVariants>().ByLine.try_emplace(line);
+    std::vector<std::string>& variants = entry->second;
+    const auto next = [&] { return line + "_" + std::to_string(variants.size() + 1); };
+    while (isNew && Host().Audio.ClipLength(next())) variants.push_back(next());
+    return variants;
+}
+
 std::string RandomVariant(const std::string& line) {
-    const auto [entry, isNew] = PerRun<VariantCounts>().ByLine.try_emplace(line, 0);
-    int& count = entry->second;
-    while (isNew && Host().Audio.ClipLength(VariantName(line, count + 1))) ++count;
-    return count == 0 ? line : VariantName(line, Random().Int(1, count + 1));
+    const auto& variants = VariantsOf(line);
+    return variants.empty() ? line : Random().Pick(variants);
 }
 
 void PlaySound(const std::string& clip, float volume, Bus bus) {

@@ -17,7 +17,9 @@ enum class Bus { Sfx, Music, Dialog };
 
 /// In seconds; 0, and a problem, for a clip that does not exist.
 float ClipLength(const std::string& clip);
-/// One of `line`_1, `line`_2 and so on, at random; `line` itself when it has no variants.
+/// The clips `line`_1, `line`_2 and so on, as far as they exist.
+const std::vector<std::string>& VariantsOf(const std::string& line);
+/// One of them at random; `line` itself when it has no variants.
 std::string RandomVariant(const std::string& line);
 /// Plays a clip once to its end, on no node, through any change of scene.
 void PlaySound(const std::string& clip, float volume = 1, Bus bus = Bus::Sfx);
