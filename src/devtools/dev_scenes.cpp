@@ -1,6 +1,5 @@
 #include "devtools/dev_scenes.h"
 
-#include "devtools/widgets_scene.h"
 #include "engine/scene/scene_manager.h"
 
 namespace game {
@@ -8,7 +7,6 @@ namespace game {
 void RegisterDevScenes() {
     engine::SceneManager& scenes = engine::SceneTree();
     scenes.Register("Empty", [](engine::Node&) {});
-    scenes.Register("Widgets", BuildWidgetsScene);
 }
 
 }  // namespace game
