@@ -1,0 +1,32 @@
+#include "road/objects/obstacle.h"
+
+#include "art/props/hazards.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "road/contacts.h"
+
+namespace game {
+namespace {
+
+bool GivesWay(ObstacleType type) {
+    return type == ObstacleType::None || type == ObstacleType::Cone || type == ObstacleType::Trash;
+}
+
+}  // namespace
+
+Obstacle::Obstacle(ObstacleType type, ObstacleField field, Animator* animator)
+    : EnvironmentObject(type, field), MyAnimator(animator) {}
+
+void Obstacle::Interact() {
+    if (GivesWay(Type) && MyAnimator) MyAnimator->SetBool("CrashF", true);
+    if (Type == ObstacleType::Cone) engine::PlaySound("effects/cone");
+}
+
+Obstacle& BuildObstacle(Node& node, ObstacleType type) {
+    const art::Hazard model = art::BuildHazard(node.AddChild("Model"), type);
+    // A rider in its lane must meet even a slim cone, and traffic must see even a low block.
+    AddStandingBox(node, glm::max(model.Size, Vec3(0.8f, 1, 0.5f)), layer::kObstacle, tag::kObstacle);
+    return node.Add<Obstacle>(type, GivesWay(type) ? ObstacleField::NonStopple : ObstacleField::Stopple, &model.Motion);
+}
+
+}  // namespace game
