@@ -38,7 +38,7 @@ Tip& BuildTip(Node& parent, std::vector<std::string> tips, std::vector<std::stri
     theme::AddRays(talk, At({400, 0}, {560, 560}), theme::kTeal);
     Image& avatar = theme::AddPortrait(talk, "Avatar", At({400, 0}, {300, 300}), {}, theme::kYellow);
     Node& bubble = theme::AddBubble(talk, "Bubble", At({-170, 0}, {760, 250}), anchor::kRight);
-    theme::AddHeading(bubble, At(anchor::kTopRight, {-210, 8}, {350, 68}), Text("shell.tip_title"), "lightbulb-on");
+    theme::AddHeading(bubble, At(anchor::kTopRight, {-210, 8}, {350, 68}), Text("shell.tip_title"), "lightbulb");
     Label& text = theme::AddText(bubble, "Text", Fill(40, 40, 40, 16), {},
                                  theme::Right(theme::Sized(theme::Inked(theme::kParagraph, theme::kNavy), 34)));
 

@@ -20,7 +20,7 @@ HouseVideo& BuildHouseVideo(Node& parent, const std::string& logo, const std::st
     Label& slogan =
         theme::AddText(bubble, "Slogan", Fill(18), {}, theme::Inked(theme::Sized(theme::kBody, 38), theme::kNavy));
 
-    theme::AddHeading(set, At(anchor::kTop, {0, -4}, {380, 72}), Text("shell.video.title"), "television-classic");
+    theme::AddHeading(set, At(anchor::kTop, {0, -4}, {380, 72}), Text("shell.video.title"), "television");
     theme::AddIconText(set, "Note", BottomBand(48, 12, 40), Text("shell.video.note"), "gift",
                        theme::Sized(theme::kBody, 26));
     Node& clock =
@@ -33,7 +33,7 @@ HouseVideo& BuildHouseVideo(Node& parent, const std::string& logo, const std::st
         .Slogan = slogan,
         .Ring = theme::AddRing(clock, "Ring", Fill(), theme::kYellow, 8),
         .SecondsLeft = theme::AddText(clock, "SecondsLeft", Fill(), {}, theme::kTitle),
-        .Close = theme::AddRoundButton(set, "VideoClose", At(anchor::kTopLeft, {18, -14}, {76, 76}), "close-thick",
+        .Close = theme::AddRoundButton(set, "VideoClose", At(anchor::kTopLeft, {18, -14}, {76, 76}), "close",
                                        theme::Role::Danger),
     });
 }

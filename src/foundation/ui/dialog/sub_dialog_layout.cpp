@@ -25,10 +25,9 @@ SubDialogWindow& BuildSubDialogWindow(Node& parent) {
         .MessageLine1Center = theme::AddText(paper, "OnlyLine", Fill(24, 20, 24, 10), {}, kLine),
         .MessageLine2 = theme::AddText(paper, "Line2", TopBand(78, 100, 24), {}, theme::Sized(kLine, 30)),
         .CenterPositiveButton = theme::AddButton(
-            page.Body, "DialogOk", At(anchor::kBottom, {0, 44}, theme::kButtonSize), Text("dialog.ok"), "check-bold"),
-        .SidePositiveButton = theme::AddButton(page.Body, "DialogYes", side(0), Text("dialog.yes"), "check-bold"),
-        .SideNegativeButton =
-            theme::AddButton(page.Body, "DialogNo", side(1), Text("dialog.no"), "close-thick", Role::Quiet),
+            page.Body, "DialogOk", At(anchor::kBottom, {0, 44}, theme::kButtonSize), Text("dialog.ok"), "check"),
+        .SidePositiveButton = theme::AddButton(page.Body, "DialogYes", side(0), Text("dialog.yes"), "check"),
+        .SideNegativeButton = theme::AddButton(page.Body, "DialogNo", side(1), Text("dialog.no"), "close", Role::Quiet),
         .EmblemDisc = disc,
         .Emblem = AddImage(medal, "Emblem", Fill(26), {}),
     });

@@ -44,10 +44,11 @@ const char* ArrowIcon(Key key) {
 
 PushButton::PushButton(Role role, float radius, std::string text, const std::string& icon) : role_(role) {
     Node& node = GetNode();
-    AddImage(node, "Shadow", Fill(-5, 4, -5, -9),
+    const float side = radius == kRound ? kLipDepth / 2 : 0;  // Keeps a disc as wide as it is high.
+    AddImage(node, "Shadow", Fill(side - 5, 4, side - 5, -9),
              {.Tint = engine::kBlack.WithAlpha(0.38f), .Radius = radius + 5, .Softness = 10});
-    lip_ = &AddImage(node, "Lip", Fill(0, kLipDepth, 0, 0), {.Radius = radius});
-    face_ = &AddImage(AddRect(node, "Rest", Fill(0, 0, 0, kLipDepth)), "Face", Fill(), {.Radius = radius});
+    lip_ = &AddImage(node, "Lip", Fill(side, kLipDepth, side, 0), {.Radius = radius});
+    face_ = &AddImage(AddRect(node, "Rest", Fill(side, 0, side, kLipDepth)), "Face", Fill(), {.Radius = radius});
 
     const Vec2 size = Face().Get<Rect>().ActualSize();
     const float margin = std::min(14.0f, size.x * 0.08f);
@@ -75,7 +76,7 @@ PushButton& PushButton::WithKey(Key key) {
     const char* arrow = ArrowIcon(key);
     const std::string name = engine::KeyName(key);
     const float width = arrow || name.size() == 1 ? 34 : 16 + 11.0f * name.size();
-    Node& cap = AddImage(Face(), "Key", At(anchor::kTopLeft, {14, -10}, {width, 34}),
+    Node& cap = AddImage(Face(), "Key", At(anchor::kTopLeft, {12, -4}, {width, 34}),
                          {.Tint = kDeep, .Radius = 9, .Edge = 2, .EdgeColor = kMist})
                     .GetNode();
     if (arrow) {

@@ -68,7 +68,7 @@ engine::Toggle& AddToggle(Node& parent, std::string name, const Place& place, bo
     AddKnob(groove, At(anchor::kRight, {-28, 2}, kKnobSize));
     Node& lit = AddImage(groove, "On", Fill(), Glossy(kTeal, kRound)).GetNode();
     AddKnob(lit, At(anchor::kLeft, {28, 2}, kKnobSize));
-    AddIcon(lit, "Tick", At(anchor::kRight, {-32, 0}, {32, 32}), "check-bold", kNavy);
+    AddIcon(lit, "Tick", At(anchor::kRight, {-32, 0}, {32, 32}), "check", kNavy);
     auto& toggle = node.Add<engine::Toggle>(lit, on);
     toggle.OnChanged.Subscribe(toggle, [](bool) { engine::PlaySound("effects/click"); });
     return toggle;

@@ -154,8 +154,8 @@ Page AddPage(Node& parent, std::string name, std::string title, PageOptions opti
     }
     PushButton* close = nullptr;
     if (!options.CloseName.empty()) {
-        close = &AddRoundButton(panel, options.CloseName, At(anchor::kTopLeft, {18, -14}, {76, 76}), "close-thick",
-                                Role::Danger);
+        close =
+            &AddRoundButton(panel, options.CloseName, At(anchor::kTopLeft, {18, -14}, {76, 76}), "close", Role::Danger);
     }
 
     const engine::ShowMotion motion{.Pops = &panel, .OnShown = options.OnShown, .OnHidden = options.OnHidden};

@@ -6,7 +6,11 @@ namespace game::theme {
 
 bool IsPicture(const std::string& icon) { return icon.find('/') != std::string::npos; }
 
-std::string PictureOf(const std::string& icon) { return icon.empty() || IsPicture(icon) ? icon : "icons/" + icon; }
+std::string PictureOf(const std::string& icon) {
+    if (icon.empty() || IsPicture(icon)) return icon;
+    // The font's own tick and cross are too thin beside bold text.
+    return (icon == "check" || icon == "close" ? "theme/icons/" : "icons/") + icon;
+}
 
 IconBeside::IconBeside(Label& label, Image& icon, float share) : label_(label), icon_(icon), share_(share) {
     Arrange();
