@@ -54,6 +54,9 @@ struct CarItem : StoreItem {
     int Offline_EachHourIncome = 0;
     int Offline_MaxIncome = 0;
 
+    std::vector<std::string> SecondHandTitle;
+    std::vector<std::string> SecondHandDescription;
+
     /// By `Consumables`: the value of a part that was never stored, and the factor on its repair price.
     std::array<float, 4> DefaultWear{100, 100, 100, 100};
     std::array<float, 4> PriceRatios{1, 1, 1, 1};
@@ -87,6 +90,8 @@ struct CarItem : StoreItem {
     std::int64_t SabteNamBaTakhirBuyTime() const;
     void SetSabteNamBaTakhirBuyTime(std::int64_t seconds) const;
 
+    /// Whether the newspaper may offer this model.
+    bool IsSoldSecondHand() const { return !CashPrice && AvailableInStore && Price != 0; }
     /// `Price` less the repairs of its worn parts.
     int CalcuteSecondCarPrice() const;
     /// The price of a newspaper offer.
@@ -101,8 +106,6 @@ struct CarItem : StoreItem {
     void SetSecondHandCarTitlePlusCount(int index) const;
     int SecondHandCarTitlePlusDescriptionCount() const;
     void SetSecondHandCarTitlePlusDescriptionCount(int index) const;
-    std::vector<std::string> SecondHandTitle;
-    std::vector<std::string> SecondHandDescription;
 
     /// A copy that is a bike of its own: named `stem` and a number from `Unique`, with nothing stored yet.
     CarItem NewBike(const std::string& stem) const;

@@ -49,8 +49,6 @@ struct Catalogue {
         std::string Name;
         std::string Bg;
         std::vector<Decoration> Levels;
-
-        static DecorationBase Read(const Json& json);
     };
 
     struct Repairman {
@@ -114,8 +112,8 @@ struct Catalogue {
     const DecorationBase& GetDecorationBase(DecorationsType kind) const;
     const std::vector<Decoration>& GetDecorationClass(DecorationsType kind) const;
 
-    /// Reads the files that `json` lists.
-    static Catalogue Read(const Json& json);
+    /// Throws `FatalError` for a broken file.
+    static Catalogue Load();
 };
 
 }  // namespace game

@@ -79,12 +79,15 @@ private:
     void Update() override;
 
     void LoadPlayerData();
-    /// Brings every bike's fields up to the catalogue's, and stores the list.
-    void RefreshCars();
-    const CarItem& AppendNewBike(CarType type, CarAvailblity availability);
+    void SavePlayerData() const;
+    /// Returns the bike's index.
+    int Append(CarItem bike);
     bool Owns(int index) const;
 
     std::vector<CarItem> cars_;
 };
+
+/// Whether the name of an owned bike or of a current offer ends in `number`.
+bool IsBikeNumberInUse(int number);
 
 }  // namespace game

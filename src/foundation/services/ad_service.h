@@ -79,7 +79,8 @@ private:
     bool IsWaiting() const;
     InterestialAdSystemBase* FirstAvailable() const;
     void ApplyDisabledSystems();
-    void Complete(const AdDone& done, AdShowResult result, const std::string& provider);
+    /// Takes copies, since `done` may start the next video and so end the call that holds it.
+    void Complete(AdDone done, AdShowResult result, std::string provider);
 
     AdTiming& timing_;
     std::vector<Handle<InterestialAdSystemBase>> adSystems_;

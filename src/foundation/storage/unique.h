@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "foundation/vocabulary.h"
@@ -24,7 +25,7 @@ public:
 private:
     void Load();
     void Save() const;
-    std::vector<int> FreeNumbers(int min, int max) const;
+    std::optional<int> DrawFree(int min, int max) const;
 
     std::function<bool(int)> isInUse_;
     std::vector<int> numbers_;
