@@ -122,7 +122,9 @@ int Json::AtLeast(int min) const { return Between(min, std::numeric_limits<int>:
 
 float Json::AtLeast(float min) const { return Between(min, std::numeric_limits<float>::max()); }
 
-std::string Json::Text() const { return IsObject() ? (*this)["display"].As<std::string>() : Display(As<std::string>()); }
+std::string Json::Text() const {
+    return IsObject() ? (*this)["display"].As<std::string>() : Display(As<std::string>());
+}
 
 std::vector<std::string> Json::Texts() const {
     if (IsObject()) return (*this)["display"].NonEmpty().As<std::vector<std::string>>();

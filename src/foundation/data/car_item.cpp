@@ -97,7 +97,9 @@ void CarItem::SetRepairingBodySetTime(std::int64_t seconds) const {
     PlayerData::SetLong(Name + "-RepairingBodySetTime", seconds);
 }
 
-std::int64_t CarItem::SabteNamBaTakhirBuyTime() const { return PlayerData::GetLong(Name + "-LastEnergyDeliverTimePart"); }
+std::int64_t CarItem::SabteNamBaTakhirBuyTime() const {
+    return PlayerData::GetLong(Name + "-LastEnergyDeliverTimePart");
+}
 
 void CarItem::SetSabteNamBaTakhirBuyTime(std::int64_t seconds) const {
     PlayerData::SetLong(Name + "-LastEnergyDeliverTimePart", seconds);

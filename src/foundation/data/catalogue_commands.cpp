@@ -39,7 +39,8 @@ void menu_DuplicatePride(Catalogue& catalogue) { catalogue.Car.back() = catalogu
 
 void CalcuteCarDetail(Catalogue& catalogue) {
     for (CarItem& car : catalogue.Car) {
-        const float extra = NameOf(car.MyType).starts_with('P') ? Random().Range(0.05f, 0.1f) : Random().Range(0, 0.05f);
+        const float extra =
+            NameOf(car.MyType).starts_with('P') ? Random().Range(0.05f, 0.1f) : Random().Range(0, 0.05f);
         car.MaxSpeed = car.AccelerationTime = car.BrakeTime = car.BodyStrong = car.Driving.RangePower + extra;
     }
 }

@@ -85,7 +85,8 @@ void DataBase::CheckTimeForRefreshRozname() {
     if ((isTodays && !SecondHandCars.empty()) || IsCallPending(kRenewal)) return;
     PlayerData::SetBool("firstTimeSecondCAr", true);
     PlayerData::SetInt("LastDayGive", today);
-    After(1, [this] { MakeSecondCars(); }, kRenewal);
+    After(
+        1, [this] { MakeSecondCars(); }, kRenewal);
 }
 
 void DataBase::LoadSecondHandCars() {

@@ -43,12 +43,13 @@ MainManager::MainManager() {
     engine::Screen().NeverSleep = true;
     ApplyQuality();
 
-    InterestialAdManager::Instance().OnAdCompleted.Subscribe(*this, [this](AdShowResult result, const std::string& name) {
-        const auto provider = std::ranges::find(kKnownAdProviders, name);
-        if (IsRewarded(result) && provider != kKnownAdProviders.end()) {
-            OnAdVideoWatched.Raise(static_cast<int>(provider - kKnownAdProviders.begin()));
-        }
-    });
+    InterestialAdManager::Instance().OnAdCompleted.Subscribe(
+        *this, [this](AdShowResult result, const std::string& name) {
+            const auto provider = std::ranges::find(kKnownAdProviders, name);
+            if (IsRewarded(result) && provider != kKnownAdProviders.end()) {
+                OnAdVideoWatched.Raise(static_cast<int>(provider - kKnownAdProviders.begin()));
+            }
+        });
 }
 
 void MainManager::Update() {

@@ -39,7 +39,8 @@ const CarItem* BestMatch(std::string_view name, std::string (*stemOf)(const CarI
 
 bool CanRide(const CarItem& car) {
     const MapManager::Map& map = MainManager::Instance().CurrentMacth.CurrentMap;
-    return car.CurrentAvailblity() == CarAvailblity::Usable && (map.MinClass <= 0 || map.CarIsAvailble(car.ClassNumber));
+    return car.CurrentAvailblity() == CarAvailblity::Usable &&
+           (map.MinClass <= 0 || map.CarIsAvailble(car.ClassNumber));
 }
 
 /// Never more than the whole wait, even when the clock was set back.
@@ -206,7 +207,9 @@ void PlayerInformation::SetInstagramGiftTaked() { PlayerData::SetBool("Instagram
 
 bool PlayerInformation::IsRated() const { return PlayerData::HasKey("IsRated"); }
 
-bool PlayerInformation::IsRatedOnCurrentVersion() const { return PlayerData::GetString("IsRated") == kApplicationVersion; }
+bool PlayerInformation::IsRatedOnCurrentVersion() const {
+    return PlayerData::GetString("IsRated") == kApplicationVersion;
+}
 
 void PlayerInformation::SetIsRated() { PlayerData::SetString("IsRated", std::string(kApplicationVersion)); }
 

@@ -70,9 +70,10 @@ std::vector<TelegramMessageData> AdsedDetail::MessageData() const {
     const std::size_t stickers = DataBase::Instance().TelegramSticker.size();
     std::vector<TelegramMessageData> lines;
     for (int i = 0; i < CountMessage(); ++i) {
-        lines.push_back({ParseEnum<MessageType>(PlayerData::GetString(LineKey(i, "-Type"))).value_or(MessageType::Green),
-                         PlayerData::GetString(LineKey(i, "-Message")),
-                         PlayerData::GetIndex(LineKey(i, "StickerNumber"), stickers)});
+        lines.push_back(
+            {ParseEnum<MessageType>(PlayerData::GetString(LineKey(i, "-Type"))).value_or(MessageType::Green),
+             PlayerData::GetString(LineKey(i, "-Message")),
+             PlayerData::GetIndex(LineKey(i, "StickerNumber"), stickers)});
     }
     return lines;
 }

@@ -51,7 +51,9 @@ std::string PlayerData::GetString(std::string_view key, const std::string& fallb
     return Prefs().GetString(GetKey(key), fallback);
 }
 
-void PlayerData::SetString(std::string_view key, std::string value) { Prefs().SetString(GetKey(key), std::move(value)); }
+void PlayerData::SetString(std::string_view key, std::string value) {
+    Prefs().SetString(GetKey(key), std::move(value));
+}
 
 bool PlayerData::GetBool(std::string_view key) { return GetInt(key) == 1; }
 

@@ -52,7 +52,8 @@ std::string MathHelper::GetTimeString(int seconds) {
 std::string MathHelper::GetLongTimeString(int seconds) {
     const int days = TakeUnitsAbove(seconds, kDay);
     const int hours = TakeUnitsAbove(seconds, kHour);
-    return DurationInWords({{"ﻪﻴﻧﺎﺛ", seconds % kMinute}, {"ﻪﻘﻴﻗﺩ", seconds / kMinute}, {"ﺖﻋﺎﺳ", hours}, {"زور", days}});
+    return DurationInWords(
+        {{"ﻪﻴﻧﺎﺛ", seconds % kMinute}, {"ﻪﻘﻴﻗﺩ", seconds / kMinute}, {"ﺖﻋﺎﺳ", hours}, {"زور", days}});
 }
 
 std::string MathHelper::BreakIntoLines(std::string_view text, int max, bool reverse) {

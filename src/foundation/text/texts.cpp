@@ -66,7 +66,8 @@ std::string FillPlaceholders(std::string_view display, const std::vector<std::st
     std::string filled;
     for (std::size_t i = 0; i < display.size(); ++i) {
         const std::size_t close = display[i] == '{' ? display.find('}', i) : std::string_view::npos;
-        const int number = close == std::string_view::npos ? -1 : ParseInt(display.substr(i + 1, close - i - 1)).value_or(-1);
+        const int number =
+            close == std::string_view::npos ? -1 : ParseInt(display.substr(i + 1, close - i - 1)).value_or(-1);
         if (number >= 0 && number < std::ssize(arguments)) {
             filled += arguments[number];
             i = close;
