@@ -1,5 +1,7 @@
 #include "devtools/dev_scenes.h"
 
+#include "devtools/sample_scene.h"
+#include "devtools/widgets_scene.h"
 #include "engine/scene/scene_manager.h"
 
 namespace game {
@@ -7,6 +9,8 @@ namespace game {
 void RegisterDevScenes() {
     engine::SceneManager& scenes = engine::SceneTree();
     scenes.Register("Empty", [](engine::Node&) {});
+    scenes.Register("Sample", BuildSampleScene);
+    scenes.Register("Widgets", BuildWidgetsScene);
 }
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace platform {
 /// The depths that the sun sees of the part of a view that is near its camera.
 class ShadowMap {
 public:
-    static constexpr int kSize = 1024;
+    static constexpr int kSize = 1536;
 
     ShadowMap();
 

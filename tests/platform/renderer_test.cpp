@@ -1,0 +1,188 @@
+#include "platform/graphics/renderer.h"
+
+#include "app/folders.h"
+#include "engine/render/camera.h"
+#include "engine/render/effects.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/screen.h"
+#include "platform/graphics/file_assets.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kSide = 100;
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+/// A square in the x-y plane that faces -z.
+MeshRef Square(float half, Color color = kWhite) {
+    MeshData data{.Indices = {0, 1, 2, 0, 2, 3}};
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+        data.Vertices.push_back({.Position = {corner * half, 0}, .Normal = -kForward});
+        data.Vertices.back().SetColor(color);
+    }
+    return MakeMesh(data);
+}
+
+/// Sees ten units across: a unit is ten pixels, and the origin is in the middle.
+Camera& AddCamera(Node& root) {
+    Camera& camera = root.AddChild("Camera", {0, 0, -10}).Add<Camera>();
+    camera.OrthographicSize = 5;
+    camera.Background = kBlack;
+    return camera;
+}
+
+MeshRenderer& AddUnlit(Node& root, Vec3 place, MeshRef shape, Material surface = {}) {
+    surface.Lit = false;
+    return root.AddChild("Square", place).Add<MeshRenderer>(shape, MakeMaterial(surface));
+}
+
+class RendererTest : public test::EngineTest {
+protected:
+    void DrawScene() {
+        Screen().Size = {kSide, kSide};
+        Step();
+        Draw(Game->Compose());
+    }
+
+    /// The flat's space is the whole picture, with y up.
+    void DrawFlat(FlatDraw flat) {
+        flat.ToScreen = {1, 0, 0, -1, 0, kSide};
+        flat.Size = Vec2(kSide);
+        Draw({.Size = {kSide, kSide}, .Flats = {{.ToScreen = flat.ToScreen, .Size = flat.Size, .Style{kBlue}}, flat}});
+    }
+
+    void Draw(const Frame& frame) {
+        renderer_.Draw(frame);
+        picture_ = renderer_.ReadPixels();
+    }
+
+    Color At(int x, int y) const {
+        const std::uint8_t* pixel = &picture_.Rgba[(y * kSide + x) * 4];
+        return Rgb(pixel[0] << 16 | pixel[1] << 8 | pixel[2]);
+    }
+
+    platform::FileAssets Files{game::AssetsFolder()};
+
+private:
+    platform::Renderer renderer_{Files};
+    Pixels picture_;
+};
+
+TEST_F(RendererTest, LayersSurfacesInTheRightOrderAtEveryLevel) {
+    AddCamera(Root());
+    AddUnlit(Root(), {0, 0, 5}, Square(3, kRed));
+    AddUnlit(Root(), {-2, 2, 5}, Square(0.5f, kGreen), {.Decal = true});
+    AddUnlit(Root(), {2, 2, 0}, Square(0.5f, kGreen), {.Blend = Blending::Additive});
+    AddUnlit(Root(), {2, -2, 0}, Square(0.5f, kGreen.WithAlpha(0.4f)), {.Blend = Blending::Cutout});
+    Node& mirrored = Root().AddChild("Mirrored", {-2, -2, 0});
+    mirrored.SetLocalScale({-1, 1, 1});
+    AddUnlit(mirrored, {}, Square(0.5f));
+    Node& turnedAway = Root().AddChild("TurnedAway");
+    turnedAway.SetLocalEuler({0, 180, 0});
+    AddUnlit(turnedAway, {}, Square(0.5f));
+    AddUnlit(Root(), {0, 0, 900}, Square(50, kBlue), {.Hazed = false}).Backdrop = true;
+
+    for (const int level : {6, 2, 5}) {
+        SCOPED_TRACE(level);
+        Screen().QualityLevel = level;
+        DrawScene();
+        EXPECT_EQ(At(30, 30), kGreen);
+        EXPECT_EQ(At(70, 30), Rgb(0xFFFF00));
+        EXPECT_EQ(At(70, 70), kRed);
+        EXPECT_EQ(At(30, 70), kWhite);
+        EXPECT_EQ(At(50, 50), kRed);
+        EXPECT_EQ(At(5, 5), kBlue);
+    }
+}
+
+TEST_F(RendererTest, TheSunCastsShadowsOnlyAtTheHighLevel) {
+    AddCamera(Root()).Air.SunDirection = {1, 0, 1};
+    Root().AddChild("Wall", {0, 0, 3}).Add<MeshRenderer>(Square(6));
+    Root().AddChild("Board").Add<MeshRenderer>(Square(1));
+    DrawScene();
+    const Color sunlit = At(20, 50);
+    EXPECT_EQ(At(80, 50), sunlit);
+
+    Screen().QualityLevel = 5;
+    DrawScene();
+    EXPECT_EQ(At(20, 50), sunlit);
+    EXPECT_LT(At(80, 50).R, sunlit.R - 0.25f);
+}
+
+TEST_F(RendererTest, FillsMasksAndCornersCutABox) {
+    struct Case {
+        FlatDraw Flat;
+        IVec2 Drawn, Cut;
+    };
+    const Case cases[] = {
+        {{.Style{.Radius = 40}}, {50, 1}, {5, 5}},
+        {{.Style{.Tint = kClear, .Radius = 50, .Edge = 10}}, {50, 5}, {50, 15}},
+        {{.Style{.Fill = FillMode::FromRight, .FillAmount = 0.3f}}, {71, 50}, {69, 50}},
+        {{.Style{.Fill = FillMode::FromBottom, .FillAmount = 0.3f}}, {50, 71}, {50, 69}},
+        {{.Style{.Fill = FillMode::Clockwise, .FillAmount = 0.125f}}, {60, 10}, {90, 40}},
+        {{.Style{.Fill = FillMode::Clockwise, .FillAmount = 0.75f}}, {10, 60}, {10, 40}},
+        {{.Mask = ScreenRect{{10, 10}, {40, 20}}}, {39, 19}, {39, 20}},
+        {{.Style{.Picture = "icons/arrow-up-bold"}}, {50, 75}, {25, 75}},
+        {{.What = FlatDraw::Kind::Line, .Points{{10, 10}, {90, 90}}, .Stroke = 8}, {70, 30}, {30, 30}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        DrawFlat(c.Flat);
+        EXPECT_EQ(At(c.Drawn.x, c.Drawn.y), kWhite);
+        EXPECT_EQ(At(c.Cut.x, c.Cut.y), kBlue);
+    }
+}
+
+TEST_F(RendererTest, JoinedLettersHaveNoSeam) {
+    for (const float size : {21.4f, 28.0f, 33.3f, 90.0f}) {
+        FlatDraw text{.What = FlatDraw::Kind::Text, .FontSize = size};
+        constexpr char32_t kMiddleBeh = 0xFE92;
+        for (float x = -10.3f; x < kSide; x += *Files.GlyphAdvance(kMiddleBeh) * size) {
+            text.Glyphs.push_back({kMiddleBeh, {x, 50}});
+        }
+        DrawFlat(text);
+        for (int x = 0; x < kSide - 2; ++x) {
+            float brightest = 0;
+            for (int y = 40; y < 50; ++y) brightest = std::max(brightest, At(x, y).R);
+            ASSERT_GT(brightest, 0.97f) << "size " << size << ", column " << x;
+        }
+    }
+}
+
+TEST_F(RendererTest, AStagedPictureIsUprightClearWithoutFringeAndMayUseAnother) {
+    const auto define = [](std::uint8_t green) {
+        Pictures().Define("inner", {{1, 1}, {0, green, 255, 255}});
+        Pictures().DefineStaged("outer", {32, 32}, [](Node& stage) {
+            AddCamera(stage).Background.reset();
+            stage.AddChild("Card", {0, 2.6f, 0}).Add<Sprite>("inner", Vec2(4.3f));
+        });
+    };
+    define(255);
+    DrawFlat({.Style{.Picture = "outer"}});
+    EXPECT_EQ(At(50, 25), Rgb(0x00FFFF));
+    EXPECT_EQ(At(50, 75), kBlue);
+    for (int x = 0; x < kSide; ++x) ASSERT_GT(At(x, 25).B, 0.98f) << x;
+
+    Restart();
+    define(0);
+    DrawFlat({.Style{.Picture = "outer"}});
+    EXPECT_EQ(At(50, 25), kBlue);
+}
+
+TEST(FileAssets, DecodesOnlyWholePicturesWithinTheLimit) {
+    platform::FileAssets assets(game::AssetsFolder());
+    const Pixels pixels{{2, 1}, {1, 2, 3, 4, 250, 251, 252, 255}};
+    const std::string png = assets.EncodePng(pixels);
+    EXPECT_EQ(assets.DecodePicture(png, 2).value().Rgba, pixels.Rgba);
+    EXPECT_FALSE(assets.DecodePicture(png, 1));
+    for (const std::string& bytes :
+         {png.substr(0, png.size() - 20), std::string("\xFF\xD8\xFF"), std::string("<svg/>")}) {
+        EXPECT_FALSE(assets.DecodePicture(bytes, 100));
+    }
+}
+
+TEST(FileAssets, AMissingFontIsFatal) { EXPECT_THROW(platform::FileAssets("/nowhere"), FatalError); }
+
+}  // namespace
