@@ -1,6 +1,7 @@
 #include "platform/graphics/renderer.h"
 
 #include "app/folders.h"
+#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
 #include "engine/render/mesh_renderer.h"

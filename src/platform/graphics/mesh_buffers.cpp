@@ -7,6 +7,10 @@ namespace {
 
 using engine::Vertex;
 
+/// A software driver does the vertices on this thread and starts the pixels, on its others, only at a flush. Flushing
+/// now and then lets the two run side by side.
+constexpr int kTrianglesToAFlush = 6000;
+
 void DescribeVertices(GLuint layout, GLuint buffer) {
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
@@ -37,8 +41,7 @@ void MeshBuffers::Draw(const engine::MeshRef& mesh) {
     }
     glBindVertexArray(copy.Layout);
     glDrawElements(GL_TRIANGLES, mesh->TriangleCount() * 3, GL_UNSIGNED_INT, nullptr);
-    ++stats_.DrawCalls;
-    stats_.Triangles += mesh->TriangleCount();
+    Count(mesh->TriangleCount());
 }
 
 void MeshBuffers::Draw(std::span<const Vertex> triangles) {
@@ -47,8 +50,13 @@ void MeshBuffers::Draw(std::span<const Vertex> triangles) {
     glBindBuffer(GL_ARRAY_BUFFER, looseVertices_);
     Fill(GL_ARRAY_BUFFER, triangles, GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, count);
+    Count(count / 3);
+}
+
+void MeshBuffers::Count(int triangles) {
     ++stats_.DrawCalls;
-    stats_.Triangles += count / 3;
+    const int before = std::exchange(stats_.Triangles, stats_.Triangles + triangles);
+    if (before / kTrianglesToAFlush != stats_.Triangles / kTrianglesToAFlush) glFlush();
 }
 
 void MeshBuffers::EndFrame() {

@@ -29,6 +29,8 @@ private:
         gl::Buffer Vertices, Indices;
     };
 
+    void Count(int triangles);
+
     DrawStats& stats_;
     std::unordered_map<const engine::Mesh*, Copy> copies_;
     gl::VertexArray looseLayout_;

@@ -120,12 +120,9 @@ in vec2 vUv;
 uniform highp sampler2DShadow uShadowMap;
 in vec3 vSunlight, vInShadowMap;
 
-float Tap(float x, float y) { return textureLod(uShadowMap, vInShadowMap + vec3(x, y, 0.0) / float(SHADOW_MAP_SIZE), 0.0); }
-
 float SunShare() {
-    // Most pixels lie far from any shadow's edge, and the first two taps tell them so.
-    float share = 0.5 * (Tap(-0.9, -0.4) + Tap(0.9, 0.4));
-    if (share > 0.0 && share < 1.0) share = 0.5 * share + 0.25 * (Tap(-0.4, 0.9) + Tap(0.4, -0.9));
+    const vec3 aside = vec3(0.5, 0.5, 0.0) / float(SHADOW_MAP_SIZE);
+    float share = 0.5 * (texture(uShadowMap, vInShadowMap - aside) + texture(uShadowMap, vInShadowMap + aside));
     vec3 offCentre = abs(vInShadowMap - 0.5);
     float beyond = clamp(max(offCentre.x, max(offCentre.y, offCentre.z)) * 12.0 - 5.0, 0.0, 1.0);
     return mix(share, 1.0, beyond);
