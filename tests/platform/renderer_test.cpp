@@ -98,6 +98,31 @@ TEST_F(RendererTest, LayersSurfacesInTheRightOrderAtEveryLevel) {
     }
 }
 
+TEST_F(RendererTest, BonesPaintHazeAndViewportsReachThePixels) {
+    Camera& camera = AddCamera(Root());
+    camera.Viewport = {0, 0, 1, 0.5f};  // Now a unit is five pixels, and the origin is at (50, 25).
+    camera.Air = {.Haze = kBlue, .HazeStart = 20, .HazeEnd = 30};
+    MeshData data = Square(1)->Data();
+    for (Vertex& vertex : data.Vertices) {
+        vertex.Bone = 1;
+        vertex.Paint = 255;
+    }
+    Node& bone = Root().AddChild("Bone", {6, 2, 0});
+    MeshRenderer& jointed = AddUnlit(Root(), {}, MakeMesh(data));
+    jointed.Bones = {&Root(), &bone};
+    jointed.Paint = kGreen;
+
+    DrawScene();
+    EXPECT_EQ(At(80, 15), kGreen);
+    EXPECT_EQ(At(50, 25), kBlack);
+    bone.SetZ(25);
+    DrawScene();
+    EXPECT_EQ(At(80, 15), kBlue);
+    bone.SetActive(false);
+    DrawScene();
+    EXPECT_EQ(At(80, 15), kBlack);
+}
+
 TEST_F(RendererTest, TheSunCastsShadowsOnlyAtTheHighLevel) {
     AddCamera(Root()).Air.SunDirection = {1, 0, 1};
     Root().AddChild("Wall", {0, 0, 3}).Add<MeshRenderer>(Square(6));
@@ -133,6 +158,34 @@ TEST_F(RendererTest, FillsMasksAndCornersCutABox) {
         DrawFlat(c.Flat);
         EXPECT_EQ(At(c.Drawn.x, c.Drawn.y), kWhite);
         EXPECT_EQ(At(c.Cut.x, c.Cut.y), kBlue);
+    }
+}
+
+TEST_F(RendererTest, FitsAPictureToItsBox) {
+    Pixels flag{{40, 20}};  // Green, with the leftmost quarter red.
+    for (int i = 0; i < 40 * 20; ++i) {
+        const std::uint8_t red = i % 40 < 10 ? 255 : 0;
+        flag.Rgba.insert(flag.Rgba.end(), {red, static_cast<std::uint8_t>(255 - red), 0, 255});
+    }
+    Pictures().Define("flag", flag);
+    const std::tuple<PictureFit, IVec2, Color> cases[] = {
+        {PictureFit::Contain, {10, 50}, kRed}, {PictureFit::Contain, {10, 20}, kBlue},
+        {PictureFit::Stretch, {20, 5}, kRed},  {PictureFit::Cover, {5, 5}, kGreen},
+        {PictureFit::Slice, {6, 50}, kRed},    {PictureFit::Slice, {20, 50}, kGreen},
+        {PictureFit::Tile, {40, 50}, kRed},
+    };
+    for (const auto& [fit, pixel, color] : cases) {
+        DrawFlat({.Style{.Picture = "flag", .Fit = fit, .SliceBorder = 9}});
+        EXPECT_EQ(At(pixel.x, pixel.y), color) << static_cast<int>(fit);
+    }
+}
+
+TEST_F(RendererTest, LettersOutlastAFullAtlas) {
+    for (int outline = 20; outline < 100; ++outline) {
+        DrawFlat(
+            {.What = FlatDraw::Kind::Text, .Glyphs{{U'H', {-50, -50}}}, .FontSize = 380, .Stroke = outline * 0.5f});
+        ASSERT_EQ(At(10, 50), kWhite) << outline;
+        ASSERT_EQ(At(46, 90), kBlack) << outline;
     }
 }
 
