@@ -73,6 +73,8 @@ public:
     virtual ~AudioOutput() = default;
     /// In seconds; none for a clip that is missing or unreadable. Works with no sound device.
     virtual std::optional<float> ClipLength(const std::string& clip) = 0;
+    /// The clip as the bytes of a 16-bit PCM WAV file, at its own rate and with its own channels.
+    virtual std::optional<std::string> EncodeWav(const std::string& clip) = 0;
     /// Called each step with all that should sound; a voice that is no longer listed ends.
     virtual void Present(const std::vector<Voice>& voices, bool muffled) = 0;
 };

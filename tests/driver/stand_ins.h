@@ -60,6 +60,7 @@ public:
     explicit TappedAudio(std::string soundsFolder);
 
     std::optional<float> ClipLength(const std::string& clip) override { return output_->ClipLength(clip); }
+    std::optional<std::string> EncodeWav(const std::string& clip) override { return output_->EncodeWav(clip); }
     void Present(const std::vector<engine::Voice>& voices, bool muffled) override;
 
     /// Ends the recording under way, and starts another unless `file` is empty.

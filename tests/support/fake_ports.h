@@ -35,6 +35,7 @@ struct FakeAssets : engine::Assets {
 /// Every clip lasts a second, except those named "missing..." and third variants, which do not exist.
 struct FakeAudio : engine::AudioOutput {
     std::optional<float> ClipLength(const std::string& clip) override;
+    std::optional<std::string> EncodeWav(const std::string& clip) override { return "WAV of " + clip; }
     void Present(const std::vector<engine::Voice>& voices, bool) override { Voices = voices; }
 
     std::vector<engine::Voice> Voices;

@@ -1,6 +1,8 @@
 #include "platform/audio/sound_file.h"
 
 #include <sndfile.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -41,6 +43,26 @@ std::size_t SoundFile::Read(std::size_t count, std::vector<SoundFrame>& frames) 
 
 void SoundFile::Write(std::span<const SoundFrame> frames) {
     sf_writef_float(file_.get(), reinterpret_cast<const float*>(frames.data()), frames.size());
+}
+
+std::optional<std::string> SoundFile::ToWav() {
+    constexpr sf_count_t kFramesAtOnce = 4096;
+    const int memory = memfd_create("wav", 0);
+    SF_INFO info{.samplerate = rate_, .channels = channels_, .format = SF_FORMAT_WAV | SF_FORMAT_PCM_16};
+    SNDFILE* wav = memory < 0 ? nullptr : sf_open_fd(memory, SFM_WRITE, &info, SF_FALSE);
+    std::optional<std::string> bytes;
+    if (wav) {
+        sf_command(wav, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+        std::vector<float> samples(kFramesAtOnce * channels_);
+        while (const sf_count_t read = sf_readf_float(file_.get(), samples.data(), kFramesAtOnce)) {
+            sf_writef_float(wav, samples.data(), read);
+        }
+        sf_close(wav);
+        bytes.emplace(lseek(memory, 0, SEEK_END), '\0');
+        if (pread(memory, bytes->data(), bytes->size(), 0) != std::ssize(*bytes)) bytes.reset();
+    }
+    if (memory >= 0) close(memory);
+    return bytes;
 }
 
 }  // namespace platform

@@ -33,6 +33,8 @@ public:
     /// Appends up to `count` frames and says how many there were. Mono sounds on both sides.
     std::size_t Read(std::size_t count, std::vector<SoundFrame>& frames);
     void Write(std::span<const SoundFrame> frames);
+    /// What is left to read, as the bytes of a 16-bit WAV file.
+    std::optional<std::string> ToWav();
 
 private:
     SoundFile(sf_private_tag* file, int rate, int channels, std::int64_t frames);

@@ -37,6 +37,11 @@ public:
         return length;
     }
 
+    std::optional<std::string> EncodeWav(const std::string& clip) override {
+        std::optional<SoundFile> file = OpenClip(clip);
+        return file ? file->ToWav() : std::nullopt;
+    }
+
     void Present(const std::vector<engine::Voice>&, bool) override {}
 
 protected:
