@@ -78,11 +78,11 @@ void BuildWidgetsScene(Node& root) {
     };
     ChooneSystem& price = BuildPriceDialog(canvas);
     price.OnOkClick.Subscribe(price, [&price](int) { price.MyAnimator.SetBool("Show", false); });
-    addOpener(0, "Price", "قیمت", "handshake")->Subscribe(price, [&price] {
+    addOpener(0, "Price", "قیمت", "tag")->Subscribe(price, [&price] {
         price.Init(24'501, 99'999, 24'501);
         price.MyAnimator.SetBool("Show", true);
     });
-    addOpener(1, "Credits", "سازندگان", "account-group")
+    addOpener(1, "Credits", "سازندگان", "account-multiple")
         ->Subscribe(BuildCreditsWindow(canvas), &CreditsWindow::Activate);
     addOpener(2, "Item", "جایزه", "gift")->Subscribe(root, [] {
         ShowThingsSystem::Instance().Active("portraits/bikes/HondaSport", Display("موتور مسابقه‌ای"));

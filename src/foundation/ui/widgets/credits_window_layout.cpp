@@ -13,7 +13,7 @@ struct Section {
 };
 
 constexpr Section kSections[] = {
-    {"makers", "motorbike"}, {"music", "music"}, {"type", "format-font"}, {"tools", "wrench"}, {"thanks", "heart"},
+    {"makers", "motorbike"}, {"music", "music-note"}, {"type", "format-size"}, {"tools", "wrench"}, {"thanks", "heart"},
 };
 
 /// Fills the roll from its top down and gives its length.
@@ -38,7 +38,7 @@ float AddRoll(Node& roll) {
 CreditsWindow& BuildCreditsWindow(Node& parent) {
     const theme::Page page =
         theme::AddPage(parent, "Credits", Text("widgets.credits.title"),
-                       {.Size = {800, 580}, .Icon = "account-group", .CloseName = "CloseCredits", .ShowsItself = true});
+                       {.Size = {800, 580}, .Icon = "account-multiple", .CloseName = "CloseCredits", .ShowsItself = true});
     page.Root.SetActive(false);
 
     Node& well = theme::AddWell(page.Body, "Well", Fill());

@@ -14,8 +14,8 @@ Button& AddStepButton(Node& wheel, std::string name, Vec2 side, const std::strin
 
 NumberScript& AddWheel(Node& parent, int addValue) {
     Node& wheel = AddRect(parent, "Wheel", {.Pivot = anchor::kRight, .Size = {100, 276}});
-    Button& up = AddStepButton(wheel, fmt::format("Up{}", addValue), anchor::kTop, "plus-thick");
-    Button& down = AddStepButton(wheel, fmt::format("Down{}", addValue), anchor::kBottom, "minus-thick");
+    Button& up = AddStepButton(wheel, fmt::format("Up{}", addValue), anchor::kTop, "plus");
+    Button& down = AddStepButton(wheel, fmt::format("Down{}", addValue), anchor::kBottom, "minus");
 
     // Shaded towards both ends, as a drum is.
     Node& drum = AddImage(wheel, "Drum", At({0, 0}, {88, 108}), {.Tint = theme::kCream, .Radius = 14}).GetNode();
@@ -30,12 +30,12 @@ NumberScript& AddWheel(Node& parent, int addValue) {
 
 ChooneSystem& BuildPriceDialog(Node& parent) {
     const theme::Page page =
-        theme::AddPage(parent, "PriceDialog", Text("widgets.price.title"), {.Size = {760, 560}, .Icon = "handshake"});
+        theme::AddPage(parent, "PriceDialog", Text("widgets.price.title"), {.Size = {760, 560}, .Icon = "tag"});
     theme::AddIconText(page.Body, "Hint", TopBand(48), Text("widgets.price.hint"), theme::kCoinPicture);
     theme::AddWell(page.Body, "Well", TopBand(308, 56));
     Node& wheels = AddRect(page.Body, "Wheels", At(anchor::kTop, {0, -176}, {0, 0}));
     theme::PushButton& ok = theme::AddButton(page.Body, "PriceOk", Inside(anchor::kBottom, {0, 4}, {320, 84}),
-                                             Text("widgets.price.ok"), "check-bold");
+                                             Text("widgets.price.ok"), "check");
 
     auto& dialog = page.Root.Add<ChooneSystem>(page.Root.Add<ChooneNumbersSystem>(wheels, AddWheel), page.Motion);
     ok.OnClick.Subscribe(dialog, &ChooneSystem::OnButtonClick);
