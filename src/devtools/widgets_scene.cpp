@@ -50,7 +50,8 @@ void AddGauges(Node& panel) {
 void AddTexts(Node& panel) {
     AddPersianInputField(panel, "Name", At({-310, 170}, {420, 80}), Display("اسمت چیه؟"));
     const std::string story = Display(
-        "مسافر سر چهارراه منتظره و 12,500 سکه کرایه می‌ده. اگه تا 02:30 برسونیش (بدون جریمه!) انعام "
+        "مسافر سر چهارراه منتظره و 12,500 سکه کرایه می‌ده. اگه تا 02:30 برسونیش (بدون جریمه!) "
+        "انعام "
         "هم "
         "می‌گیری.");
     theme::AddText(theme::AddWell(panel, "Story", At({270, -30}, {500, 170})), "Text", Fill(16), story,

@@ -11,7 +11,9 @@ namespace {
 
 // In font sizes. The font's own line box leaves room for stacked vowel marks, which would push plain text off centre.
 constexpr float kLineHeight = 1.2f;
-constexpr float kBaselineBelowMiddle = 0.27f;
+constexpr float kPersianBaseline = 0.28f;  // Below the line's middle. Persian letters hang lower than numerals.
+constexpr float kNumeralBaseline = 0.35f;
+constexpr float kZeroPadding = 0.04f;  // The Persian zero is a mere dot, and a row of them is hard to count.
 
 constexpr float kTolerance = 0.01f;  // Canvas units; lets a text fit the very box that was measured for it.
 constexpr char32_t kPersianZero = U'\u06F0';
@@ -38,6 +40,7 @@ bool IsPersianDigit(char32_t c) { return c >= kPersianZero && c <= kPersianZero 
 bool IsArabicScript(char32_t c) { return (c >= 0x0600 && c <= 0x06FF) || (c >= 0xFB50 && c <= 0xFEFC); }
 /// Control characters, joiners and marks of direction.
 bool IsInvisible(char32_t c) { return c < U' ' || (c >= 0x200B && c <= 0x200F) || c == 0xFEFF; }
+float PaddingOf(char32_t c) { return c == kPersianZero ? kZeroPadding : 0; }
 
 void UsePersianDigits(std::u32string& text) {
     for (char32_t& c : text) {
@@ -56,8 +59,8 @@ std::vector<Line> ReadParagraphs(const std::u32string& text, std::optional<char3
         if (c == U'\n') paragraphs.emplace_back();
         if (IsInvisible(c)) continue;
         if (const std::optional<float> advance = Host().Art.GlyphAdvance(c)) {
-            paragraphs.back().Glyphs.push_back({c, *advance});
-            if (IsArabicScript(c) && !IsPersianDigit(c)) paragraphs.back().RightToLeft = true;
+            paragraphs.back().Glyphs.push_back({c, *advance + 2 * PaddingOf(c)});
+            if (IsArabicScript(c) && !IsPersianDigit(c) && c != kThousandsMark) paragraphs.back().RightToLeft = true;
         } else if (!missing) {
             missing = c;
         }
@@ -138,12 +141,14 @@ std::vector<PlacedGlyph> PlaceGlyphs(const std::vector<Line>& lines, const TextF
     const float spareAbove = static_cast<float>(format.Vertical) / 2;
 
     const float top = format.Box.y - (format.Box.y - Height(lines.size(), format, size)) * spareAbove;
-    Vec2 pen{0, top - (kLineHeight / 2 + kBaselineBelowMiddle) * size};
+    const float baseline = std::ranges::any_of(lines, &Line::RightToLeft) ? kPersianBaseline : kNumeralBaseline;
+    Vec2 pen{0, top - (kLineHeight / 2 + baseline) * size};
     std::vector<PlacedGlyph> placed;
     for (const Line& line : lines) {
         pen.x = (format.Box.x - line.Width() * size) * spareOnLeft;
         for (const Glyph& glyph : line.Glyphs) {
-            if (glyph.Character != U' ') placed.push_back({glyph.Character, pen});
+            const Vec2 inset{PaddingOf(glyph.Character) * size, 0};
+            if (glyph.Character != U' ') placed.push_back({glyph.Character, pen + inset});
             pen.x += glyph.Advance * size;
         }
         pen.y -= format.LineSpacing * size;

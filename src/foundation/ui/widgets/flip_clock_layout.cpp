@@ -40,7 +40,7 @@ BankClock::Digit& AddField(Node& clock, std::string name, const Place& place, fl
     const Half oldTop = AddHalf(field, Side::Upper, height);
     const Half newBottom = AddHalf(field, Side::Lower, height);
     AddImage(field, "Hinge", {.AnchorMin = anchor::kLeft, .AnchorMax = anchor::kRight, .Size = {0, 2}},
-             {.Tint = theme::kDeep.WithAlpha(0.25f)});
+             {.Tint = theme::kDeep.WithAlpha(0.14f)});
 
     auto& animator = field.Add<Animator>();
     auto& digit = field.Add<BankClock::Digit>(animator, std::vector{&oldTop.Number, &oldBottom.Number},

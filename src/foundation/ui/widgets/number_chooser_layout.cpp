@@ -5,17 +5,21 @@
 namespace game {
 namespace {
 
-Button& AddStepButton(Node& wheel, std::string name, Vec2 side, const std::string& icon) {
+/// A plus at the wheel's top, a minus at its bottom.
+Button& AddStepButton(Node& wheel, std::string name, Vec2 side) {
     theme::PushButton& button =
-        theme::AddButton(wheel, std::move(name), Inside(side, {0, 0}, {88, 74}), {}, icon, theme::Role::Second);
+        theme::AddButton(wheel, std::move(name), Inside(side, {0, 0}, {88, 74}), {}, {}, theme::Role::Second);
     button.Sound = "effects/key";
+    const engine::BoxStyle stroke{.Tint = theme::kNavy, .Radius = 4};
+    AddImage(button.Face(), "Across", At({0, 0}, {34, 8}), stroke);
+    if (side == anchor::kTop) AddImage(button.Face(), "Upright", At({0, 0}, {8, 34}), stroke);
     return button;
 }
 
 NumberScript& AddWheel(Node& parent, int addValue) {
     Node& wheel = AddRect(parent, "Wheel", {.Pivot = anchor::kRight, .Size = {100, 276}});
-    Button& up = AddStepButton(wheel, fmt::format("Up{}", addValue), anchor::kTop, "plus");
-    Button& down = AddStepButton(wheel, fmt::format("Down{}", addValue), anchor::kBottom, "minus");
+    Button& up = AddStepButton(wheel, fmt::format("Up{}", addValue), anchor::kTop);
+    Button& down = AddStepButton(wheel, fmt::format("Down{}", addValue), anchor::kBottom);
 
     // Shaded towards both ends, as a drum is.
     Node& drum = AddImage(wheel, "Drum", At({0, 0}, {88, 108}), {.Tint = theme::kCream, .Radius = 14}).GetNode();
