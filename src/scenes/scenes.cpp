@@ -1,13 +1,35 @@
 #include "scenes/scenes.h"
 
+#include "art/pictures.h"
 #include "engine/scene/scene_manager.h"
+#include "foundation/content/content.h"
+#include "foundation/scenes/scene_loader.h"
+#include "scenes/builders.h"
 
 namespace game {
+namespace {
 
-void RegisterScenes() {}
+constexpr const char* kSplash = "Splash";
+
+}  // namespace
+
+void RegisterScenes() {
+    engine::SceneManager& scenes = engine::SceneTree();
+    scenes.Register(kSplash, BuildSplashScene);
+    scenes.Register("Loader", BuildLoaderScene);
+    scenes.Register("Menu", BuildMenuScene);
+}
 
 void StartGame(const std::string& sceneName) {
-    if (!sceneName.empty()) engine::SceneTree().Load(sceneName);
+    art::DefinePictures();
+    CheckContent();
+    // The loader is no place to be: it is reached by way of the splash.
+    if (sceneName.empty() || sceneName == kSplash || sceneName == LoadingName(Scenes::Loader)) {
+        engine::SceneTree().Load(kSplash);
+    } else {
+        BuildLoaderScene(engine::SceneTree().World());
+        SceneLoader::Instance().StartAt(sceneName);
+    }
 }
 
 }  // namespace game

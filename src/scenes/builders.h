@@ -1,0 +1,18 @@
+// What the files of this folder offer to scenes.cpp and loader_scene.cpp.
+#pragma once
+
+#include "foundation/vocabulary.h"
+
+namespace game {
+
+// Scenes. Each builds its tree under an empty root, and connects its events to the lasting objects.
+
+void BuildSplashScene(Node& root);
+void BuildLoaderScene(Node& root);
+void BuildMenuScene(Node& root);
+
+// What lasts for the whole run. Each adds one subject's objects, and connects them to those added before.
+
+void AddFoundation(Node& lasting);
+
+}  // namespace game
