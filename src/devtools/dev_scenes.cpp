@@ -2,6 +2,8 @@
 
 #include "devtools/sample_scene.h"
 #include "devtools/widgets_scene.h"
+#include "devtools/widgets_scene.h"
+#include "devtools/theme_scene.h"
 #include "engine/scene/scene_manager.h"
 
 namespace game {
@@ -11,6 +13,8 @@ void RegisterDevScenes() {
     scenes.Register("Empty", [](engine::Node&) {});
     scenes.Register("Sample", BuildSampleScene);
     scenes.Register("Widgets", BuildWidgetsScene);
+    scenes.Register("Widgets", BuildWidgetsScene);
+    scenes.Register("Theme", BuildThemeScene);
 }
 
 }  // namespace game

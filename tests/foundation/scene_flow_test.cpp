@@ -88,7 +88,8 @@ TEST_F(SceneFlowTest, MenuMusicTurnsRoundInMidFadeAndWaitsWhileMuted) {
 TEST_F(SceneFlowTest, TheVideoCardHoldsTheGameStillAndRewardsOnlyItsEnd) {
     std::vector<AdShowResult> results;
     const auto watch = [&] {
-        InterestialAdManager::Instance().ShowAd([&](AdShowResult result, const std::string&) { results.push_back(result); });
+        InterestialAdManager::Instance().ShowAd(
+            [&](AdShowResult result, const std::string&) { results.push_back(result); });
     };
     watch();
     Wait(4.8f);

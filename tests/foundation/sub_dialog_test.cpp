@@ -17,8 +17,10 @@ protected:
 
 TEST_F(SubDialogTest, TheNumberDecidesWhoHearsTheAnswer) {
     std::string heard;
-    Dialogs().OnSubDialogClick.Subscribe(Root(), [&](int what, bool yes) { heard += fmt::format("advert {} {}", what, yes); });
-    Dialogs().OnEndQuestQuestion.Subscribe(Root(), [&](int slot, bool yes) { heard += fmt::format("quest {} {}", slot, yes); });
+    Dialogs().OnSubDialogClick.Subscribe(Root(),
+                                         [&](int what, bool yes) { heard += fmt::format("advert {} {}", what, yes); });
+    Dialogs().OnEndQuestQuestion.Subscribe(Root(),
+                                           [&](int slot, bool yes) { heard += fmt::format("quest {} {}", slot, yes); });
     Dialogs().OnRepairBodyAnswer.Subscribe(Root(), [&](bool yes) { heard += fmt::format("repair {}", yes); });
     Dialogs().OnOpenCoinStore.Subscribe(Root(), [&] { heard += "coins"; });
     Dialogs().OnExitStore.Subscribe(Root(), [&] { heard += "leave"; });
@@ -49,8 +51,10 @@ TEST_F(SubDialogTest, TheNumberDecidesWhoHearsTheAnswer) {
 }
 
 TEST_F(SubDialogTest, LeavingAPausedMatchLetsTimeRunAgain) {
-    for (const auto& [type, scene] : {std::pair(WantToExitGamePlayToStore, "Store"), {WantToExitGamePlayToMenu, "Menu"},
-                                      {WantResetGame, "Map"}, {WantExitTutorial, "Map"}}) {
+    for (const auto& [type, scene] : {std::pair(WantToExitGamePlayToStore, "Store"),
+                                      {WantToExitGamePlayToMenu, "Menu"},
+                                      {WantResetGame, "Map"},
+                                      {WantExitTutorial, "Map"}}) {
         Time().SetScale(0);
         Dialogs().ShowSubDialog(type);
         Click("DialogYes");
@@ -72,7 +76,8 @@ TEST_F(SubDialogTest, AReplacedDialogStillPaysOnce) {
     Dialogs().FirstLeagueReward = [] { return 70; };
     Dialogs().ShowSubDialog(SuccesfullWatchingAdsForCoin);
     Dialogs().ShowSubDialog(LeagueWinnig);
-    Dialogs().ShowSubDialog(CustomQuestion, "double it?", "", [](bool yes) { MainManager::Instance().AddCoin(yes ? 6 : 3); });
+    Dialogs().ShowSubDialog(CustomQuestion, "double it?", "",
+                            [](bool yes) { MainManager::Instance().AddCoin(yes ? 6 : 3); });
     Dialogs().ShowSubDialog(SuccesfullInstallingAdsForCoin);
     Dialogs().ShowSubDialog(static_cast<SubDialogTypes>(45));
     Click("DialogOk");
