@@ -14,5 +14,6 @@ void BuildMenuScene(Node& root);
 // What lasts for the whole run. Each adds one subject's objects, and connects them to those added before.
 
 void AddFoundation(Node& lasting);
+void AddQuests(Node& lasting);
 
 }  // namespace game

@@ -7,6 +7,7 @@ namespace {
 void AddLastingObjects(Node& lasting) {
     // From the lowest layer up. None of them wakes before all stand.
     AddFoundation(lasting);
+    AddQuests(lasting);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "foundation/services/game_services.h"
 #include "foundation/services/house_video.h"
 #include "foundation/ui/dialog/sub_dialog_system.h"
+#include "foundation/ui/widgets/show_things.h"
 #include "scenes/builders.h"
 
 namespace game {
@@ -12,6 +13,7 @@ namespace game {
 void AddFoundation(Node& lasting) {
     AddGameServices(lasting);
     BuildMenuMusic(lasting);
+    BuildShowThings(lasting);
     BuildSubDialogSystem(lasting);
     InterestialAdManager::Instance().AddSystem(BuildHouseVideo(lasting, art::kLogo, art::BikePortrait(CarType::Vespa)));
 
