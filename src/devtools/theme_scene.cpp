@@ -33,7 +33,7 @@ void AddReadOuts(Node& column) {
 
 void AddList(Node& column) {
     AddTabs(column, "Tabs", TopBand(76, 8),
-            {{"Bikes", Display("موتور"), "motorbike"}, {"Tunes", Display("آهنگ"), "music"}});
+            {{"Bikes", Display("موتور"), "motorbike"}, {"Tunes", Display("آهنگ"), "music-note"}});
     Node& well = AddWell(column, "Well", Fill(0, 100, 0, 0));
     ScrollList& list = AddScrollList(well, "List", Fill(6), ScrollList::Axis::Vertical, {156, 150}, 2);
     for (int i = 0; i < 8; ++i) {

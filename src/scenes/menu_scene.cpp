@@ -13,7 +13,7 @@ void BuildMenuScene(Node& root) {
     AddCityscape(canvas, 0);
     AddPicture(canvas, "Logo", At({0, 140}, {680, 340}), art::kLogo);
     theme::AddButton(canvas, "Exit", Inside(anchor::kBottom, {0, 20}, theme::kButtonSize), Text("shell.menu.exit"),
-                     "exit-run")
+                     "run")
         .OnClick.Subscribe(root, [] { SubDialogSystem::Instance().ShowSubDialog(SubDialogTypes::Exit); });
     root.Add<IAmLoaded>();
 }
