@@ -1,9 +1,8 @@
 #include "devtools/dev_scenes.h"
 
 #include "devtools/sample_scene.h"
-#include "devtools/widgets_scene.h"
-#include "devtools/widgets_scene.h"
 #include "devtools/theme_scene.h"
+#include "devtools/widgets_scene.h"
 #include "engine/scene/scene_manager.h"
 
 namespace game {
