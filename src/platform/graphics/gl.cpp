@@ -1,5 +1,6 @@
 #include "platform/graphics/gl.h"
 
+#include <GLES3/gl3.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -9,6 +10,21 @@
 
 namespace platform::gl {
 namespace {
+
+struct Calls {
+    void (*Create)(GLsizei, GLuint*);
+    void (*Delete)(GLsizei, const GLuint*);
+};
+
+/// In the order of `Kind`.
+constexpr Calls kCalls[] = {
+    {glGenBuffers, glDeleteBuffers},
+    {glGenFramebuffers, glDeleteFramebuffers},
+    {glGenRenderbuffers, glDeleteRenderbuffers},
+    {glGenSamplers, glDeleteSamplers},
+    {glGenTextures, glDeleteTextures},
+    {glGenVertexArrays, glDeleteVertexArrays},
+};
 
 void Attach(GLuint program, GLenum stage, const std::string& defines, const char* source) {
     const std::array pieces{"#version 300 es\nprecision highp float;\n", defines.c_str(), source};
@@ -29,6 +45,14 @@ void Attach(GLuint program, GLenum stage, const std::string& defines, const char
 
 }  // namespace
 
+Name Create(Kind kind) {
+    Name name = 0;
+    kCalls[static_cast<int>(kind)].Create(1, &name);
+    return name;
+}
+
+void Delete(Kind kind, Name name) { kCalls[static_cast<int>(kind)].Delete(1, &name); }
+
 Program::Program(const std::string& defines, const char* vertexSource, const char* fragmentSource)
     : id_(glCreateProgram()) {
     Attach(id_, GL_VERTEX_SHADER, defines, vertexSource);
@@ -38,6 +62,12 @@ Program::Program(const std::string& defines, const char* vertexSource, const cha
     glGetProgramiv(id_, GL_LINK_STATUS, &linked);
     if (!linked) throw engine::FatalError("the graphics driver cannot link a shader");
 }
+
+Program::~Program() { glDeleteProgram(id_); }
+
+void Program::Use() const { glUseProgram(id_); }
+
+int Program::Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
 
 Target::Target(engine::IVec2 size, GLenum format, int samples) : size_(size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);

@@ -1,64 +1,67 @@
 // Owners of OpenGL objects. All need the context to be current for as long as they live.
-// Only the renderer's own files include this.
 #pragma once
-
-#include <GLES3/gl3.h>
 
 #include <string>
 #include <utility>
 
-#include "engine/core/color.h"
 #include "engine/core/math.h"
 
 namespace platform::gl {
 
-template <void (*Create)(GLsizei, GLuint*), void (*Delete)(GLsizei, const GLuint*)>
+using Name = unsigned;  ///< The driver's number for an object.
+using Enum = unsigned;  ///< One of the `GL_` constants.
+
+enum class Kind { Buffer, Framebuffer, Renderbuffer, Sampler, Texture, VertexArray };
+Name Create(Kind kind);
+void Delete(Kind kind, Name name);
+
+template <Kind kKind>
 class Object {
 public:
-    Object() { Create(1, &id_); }
-    ~Object() { Delete(1, &id_); }
+    Object() : id_(Create(kKind)) {}
+    ~Object() { Delete(kKind, id_); }
     Object(Object&& other) noexcept : id_(std::exchange(other.id_, 0)) {}
     Object& operator=(Object&& other) noexcept {
         std::swap(id_, other.id_);
         return *this;
     }
 
-    operator GLuint() const { return id_; }
+    operator Name() const { return id_; }
 
 private:
-    GLuint id_ = 0;
+    Name id_;
 };
 
-using Buffer = Object<glGenBuffers, glDeleteBuffers>;
-using Framebuffer = Object<glGenFramebuffers, glDeleteFramebuffers>;
-using Renderbuffer = Object<glGenRenderbuffers, glDeleteRenderbuffers>;
-using Sampler = Object<glGenSamplers, glDeleteSamplers>;
-using Texture = Object<glGenTextures, glDeleteTextures>;
-using VertexArray = Object<glGenVertexArrays, glDeleteVertexArrays>;
+using Buffer = Object<Kind::Buffer>;
+using Framebuffer = Object<Kind::Framebuffer>;
+using Renderbuffer = Object<Kind::Renderbuffer>;
+using Sampler = Object<Kind::Sampler>;
+using Texture = Object<Kind::Texture>;
+using VertexArray = Object<Kind::VertexArray>;
 
 class Program {
 public:
     /// `defines` go before both sources. Throws `FatalError` when the driver refuses them.
     Program(const std::string& defines, const char* vertexSource, const char* fragmentSource);
-    ~Program() { glDeleteProgram(id_); }
+    ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    void Use() const { glUseProgram(id_); }
-    GLint Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+    void Use() const;
+    int Uniform(const char* name) const;
 
 private:
-    GLuint id_;
+    Name id_;
 };
 
 /// Colour and depth to draw into.
 class Target {
 public:
     /// `samples` is 0 for no smoothing.
-    Target(engine::IVec2 size, GLenum format, int samples);
+    Target(engine::IVec2 size, Enum format, int samples);
 
     engine::IVec2 Size() const { return size_; }
-    GLuint Id() const { return framebuffer_; }
+    Name Id() const { return framebuffer_; }
 
 private:
     engine::IVec2 size_;
@@ -67,9 +70,7 @@ private:
 };
 
 /// Describes one attribute of the bound buffer to the bound vertex array. Bytes are read as shares of 255.
-void SetAttribute(GLuint index, int count, GLenum type, std::size_t stride, std::size_t offset);
-void SetEnabled(GLenum capability, bool enabled);
-
-inline engine::Vec4 ToVec(engine::Color c) { return {c.R, c.G, c.B, c.A}; }
+void SetAttribute(unsigned index, int count, Enum type, std::size_t stride, std::size_t offset);
+void SetEnabled(Enum capability, bool enabled);
 
 }  // namespace platform::gl

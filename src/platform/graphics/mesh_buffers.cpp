@@ -1,5 +1,7 @@
 #include "platform/graphics/mesh_buffers.h"
 
+#include <GLES3/gl3.h>
+
 #include <cstddef>
 
 namespace platform {

@@ -1,5 +1,6 @@
 #include "platform/graphics/mesh_shader.h"
 
+#include <GLES3/gl3.h>
 #include <fmt/format.h>
 
 #include <algorithm>

@@ -42,7 +42,7 @@ public:
 
 private:
     gl::Program program_;
-    GLint rows_, normalMatrix_, tint_, paint_, surface_, uvOffset_, hazeRange_, hazeColor_;
+    int rows_, normalMatrix_, tint_, paint_, surface_, uvOffset_, hazeRange_, hazeColor_;
 };
 
 }  // namespace platform

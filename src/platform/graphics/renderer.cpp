@@ -1,5 +1,7 @@
 #include "platform/graphics/renderer.h"
 
+#include <GLES3/gl3.h>
+
 #include <algorithm>
 #include <optional>
 

@@ -1,5 +1,7 @@
 #include "platform/graphics/shadow_map.h"
 
+#include <GLES3/gl3.h>
+
 #include <cmath>
 
 namespace platform {

@@ -21,7 +21,7 @@ public:
     const engine::Mat4& ToClip() const { return toClip_; }
     /// The width of one texel in the world.
     static float Texel();
-    GLuint Depths() const { return depths_; }
+    gl::Name Depths() const { return depths_; }
 
 private:
     gl::Texture depths_;

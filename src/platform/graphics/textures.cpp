@@ -1,5 +1,6 @@
 #include "platform/graphics/textures.h"
 
+#include <GLES3/gl3.h>
 #include <fmt/format.h>
 
 #include <algorithm>

@@ -18,7 +18,7 @@ public:
     ViewPainter(Textures& textures, DrawStats& stats);
 
     /// Draws the views of `frame` into `framebuffer`, which has a depth buffer, over `blank`.
-    void Paint(const engine::Frame& frame, GLuint framebuffer, engine::Color blank);
+    void Paint(const engine::Frame& frame, gl::Name framebuffer, engine::Color blank);
     void EndFrame() { buffers_.EndFrame(); }
 
 private:

@@ -238,7 +238,7 @@ void FlatBatcher::EmitPlain(const FlatDraw& flat) {
     Emit(flat, Source::Atlas, atlas_.Id());
 }
 
-void FlatBatcher::Emit(const FlatDraw& flat, Source source, GLuint texture) {
+void FlatBatcher::Emit(const FlatDraw& flat, Source source, gl::Name texture) {
     if (flat.What == FlatDraw::Kind::Box)
         ClipToFill(shape_, {{0, 0}, flat.Size}, flat.Style.Fill, flat.Style.FillAmount);
     for (FlatVertex& vertex : shape_) {

@@ -19,7 +19,7 @@ public:
     /// Triangles that one call draws.
     struct Batch {
         Source From;
-        GLuint Texture;
+        gl::Name Texture;
         int VertexCount;
     };
 
@@ -45,7 +45,7 @@ private:
     void TintBox(const engine::FlatDraw& flat);
     /// Each moves `shape_`, which is in the flat's own space, to the end of the batches.
     void EmitPlain(const engine::FlatDraw& flat);
-    void Emit(const engine::FlatDraw& flat, Source source, GLuint texture);
+    void Emit(const engine::FlatDraw& flat, Source source, gl::Name texture);
 
     const Fonts& fonts_;
     Textures& textures_;

@@ -1,5 +1,7 @@
 #include "platform/graphics/flats/glyph_atlas.h"
 
+#include <GLES3/gl3.h>
+
 #include <algorithm>
 
 namespace platform {

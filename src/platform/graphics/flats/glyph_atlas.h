@@ -27,7 +27,7 @@ public:
     Slot Find(const GlyphKey& key);
     bool HasOverflowed() const { return overflowed_; }
     void Clear();
-    GLuint Id() const { return texture_; }
+    gl::Name Id() const { return texture_; }
 
 private:
     Slot Add(const GlyphBitmap& glyph);
