@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -111,7 +112,13 @@ TEST_F(SqliteStoreTest, SavesAsSoonAsTheFolderCanBeMade) {
 TEST_F(SqliteStoreTest, ReadsAFolderThatCannotBeWritten) {
     PlayUpTo(100);
     fs::permissions(Folder, fs::perms::owner_write, fs::perm_options::remove);
+    fs::permissions(Home.Path(), fs::perms::others_exec, fs::perm_options::add);
+    // Rights do not bind root, so root plays as nobody meanwhile.
+    const uid_t user = geteuid();
+    ASSERT_EQ(seteuid(user == 0 ? 65534 : user), 0);
     auto store = OpenSqliteStore(Folder);
+    EXPECT_FALSE(store->Commit({{"horn", 1.0}}));
+    ASSERT_EQ(seteuid(user), 0);
     fs::permissions(Folder, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(store->Load().size(), 1u);
     EXPECT_TRUE(store->Commit({{"horn", 1.0}}));

@@ -74,7 +74,7 @@ public:
         : folder_(folder), file_(folder + "/prefs.db"), backup_(folder + "/prefs.backup.db") {
         std::error_code reportedByCommit;
         fs::create_directories(folder_, reportedByCommit);
-        if (Exists(folder_)) HoldFolder();
+        if (fs::is_directory(folder_, reportedByCommit)) HoldFolder();
         Read();
         if (Commit({})) BackUp();
     }
