@@ -99,7 +99,8 @@ TEST_F(DriverTest, FingersReachControlsOrSayWhyNot) {
 TEST_F(DriverTest, FindsOrdinaryPersianOnTheScreen) {
     Place<Label>("Words", {0, 0}, game::Display("سلام، 250 سكه\nمی‌خری؟"), TextStyle{.Size = 20});
     Step();
-    Run("expect text سلام \n expect text ۲۵۰ سکه \n expect text سکه مي‌خر \n expect not text مالس \n expect not text 052");
+    Run("expect text سلام \n expect text ۲۵۰ سکه \n expect text سکه مي‌خر \n expect not text مالس \n expect not text "
+        "052");
 }
 
 TEST_F(DriverTest, ServesWhatTheGameAsksForAtTheDriversTime) {

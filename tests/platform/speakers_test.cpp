@@ -36,14 +36,16 @@ protected:
 
     float Peak(int firstStep, int endStep) const {
         float peak = 0;
-        for (int i = firstStep * kStepFrames; i < endStep * kStepFrames; ++i) peak = std::max(peak, std::abs(Heard.at(i).Left));
+        for (int i = firstStep * kStepFrames; i < endStep * kStepFrames; ++i)
+            peak = std::max(peak, std::abs(Heard.at(i).Left));
         return peak;
     }
 
     /// A click shows as a jump between neighbouring samples.
     float LargestJump() const {
         float jump = 0;
-        for (std::size_t i = 1; i < Heard.size(); ++i) jump = std::max(jump, std::abs(Heard[i].Left - Heard[i - 1].Left));
+        for (std::size_t i = 1; i < Heard.size(); ++i)
+            jump = std::max(jump, std::abs(Heard[i].Left - Heard[i - 1].Left));
         return jump;
     }
 
@@ -99,7 +101,8 @@ TEST_F(SpeakersTest, ALoudMixIsLimitedRatherThanClipped) {
     for (std::uint64_t id = 1; id <= 8; ++id) voices.push_back({id, "tone", 0, 1, 1, true});
     Present(60, voices);
     Listen();
-    const auto atFullLevel = std::ranges::count_if(Heard, [](SoundFrame frame) { return std::abs(frame.Left) > 0.999f; });
+    const auto atFullLevel =
+        std::ranges::count_if(Heard, [](SoundFrame frame) { return std::abs(frame.Left) > 0.999f; });
     EXPECT_GT(Peak(30, 60), 0.6f);
     EXPECT_LT(atFullLevel, kRate / 20);  // Clipped, four fifths of the samples would be.
 }

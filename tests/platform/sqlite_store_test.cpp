@@ -109,10 +109,24 @@ TEST_F(SqliteStoreTest, SavesAsSoonAsTheFolderCanBeMade) {
     EXPECT_EQ(Stored().size(), 1u);
 }
 
+TEST_F(SqliteStoreTest, NeverWritesOverAStateThatItCouldNotRead) {
+    PlayUpTo(100);
+    fs::rename(Folder, Folder + "-away");
+    driver::WriteFile(Folder, "a file in the folder's place");
+    auto store = OpenSqliteStore(Folder);
+    fs::remove(Folder);
+    fs::rename(Folder + "-away", Folder);
+    EXPECT_FALSE(store->Commit({{"coins", std::int64_t{0}}}));
+    store.reset();
+    EXPECT_EQ(Stored(), (StoredValues{{"coins", std::int64_t{100}}}));
+}
+
 TEST_F(SqliteStoreTest, ReadsAFolderThatCannotBeWritten) {
     PlayUpTo(100);
     fs::permissions(Folder, fs::perms::owner_write, fs::perm_options::remove);
-    fs::permissions(Home.Path(), fs::perms::others_exec, fs::perm_options::add);
+    for (const fs::path path : {Home.Path(), Folder + "/..", Folder, File}) {
+        fs::permissions(path, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    }
     // Rights do not bind root, so root plays as nobody meanwhile.
     const uid_t user = geteuid();
     ASSERT_EQ(seteuid(user == 0 ? 65534 : user), 0);

@@ -113,7 +113,8 @@ private:
     }
 
     void Read() {
-        if (!Exists(file_)) return;
+        known_ = Exists(file_);
+        if (!known_) return;
         std::optional<engine::StoredValues> values = ReadFile(file_);
         damaged_ = !values;
         if (damaged_) {
@@ -129,6 +130,8 @@ private:
 
         fs::create_directories(folder_);
         if (!lock_) HoldFolder();
+        if (!known_ && Exists(file_)) throw std::runtime_error("it holds a saved state that this run has not read");
+        known_ = true;
         if (damaged_ && Exists(file_)) SetAside(file_);
         damaged_ = false;
         incomplete_ = incomplete_ || !Exists(file_);
@@ -166,6 +169,7 @@ private:
     std::unique_ptr<Descriptor> lock_;
     std::optional<Database> database_;  ///< None after a failure: the next commit opens the file anew.
     engine::StoredValues values_;       ///< All that was committed, from which a lost file is made again.
+    bool known_ = false;                ///< The file is one that this run read or made, and so may write to.
     bool damaged_ = false;              ///< The file must be set aside before anything is written.
     bool incomplete_ = false;           ///< The file is new and does not hold `values_` yet.
     bool failing_ = false;
