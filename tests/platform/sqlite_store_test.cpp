@@ -125,9 +125,9 @@ TEST_F(SqliteStoreTest, ReadsAFolderThatCannotBeWritten) {
     PlayUpTo(100);
     fs::permissions(Folder, fs::perms::owner_write, fs::perm_options::remove);
     for (const fs::path path : {Home.Path(), Folder + "/..", Folder, File}) {
-        fs::permissions(path, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+        fs::permissions(path, fs::perms::group_read | fs::perms::group_exec, fs::perm_options::add);
     }
-    // Rights do not bind root, so root plays as nobody meanwhile.
+    // Rights do not bind root, so root plays as another user of its group meanwhile.
     const uid_t user = geteuid();
     ASSERT_EQ(seteuid(user == 0 ? 65534 : user), 0);
     auto store = OpenSqliteStore(Folder);
