@@ -47,7 +47,7 @@ TEST_F(DriverTest, ConditionsHoldAndFail) {
         {"ride.speed > -1", false},
         {"problems == []", true},
         {"links.count == 0", true},
-        {"not loading == false", false},
+        {"not quit == false", false},
     };
     for (const auto& [condition, holds] : cases) {
         EXPECT_EQ(FailureOf("expect " + condition).empty(), holds) << condition;
@@ -99,7 +99,8 @@ TEST_F(DriverTest, FingersReachControlsOrSayWhyNot) {
 TEST_F(DriverTest, FindsOrdinaryPersianOnTheScreen) {
     Place<Label>("Words", {0, 0}, game::Display("سلام، 250 سكه\nمی‌خری؟"), TextStyle{.Size = 20});
     Step();
-    Run("expect text سلام \n expect text ۲۵۰ سکه \n expect text سکه مي‌خر \n expect not text مالس \n expect not text "
+    Run("expect text سلام \n expect text ۲۵۰ سکه \n expect text سکه مي‌خر \n expect not text مالس \n expect not "
+        "text "
         "052");
 }
 

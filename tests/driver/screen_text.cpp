@@ -67,7 +67,7 @@ std::u32string Plain(const std::string& display) {
 }  // namespace
 
 bool ScreenShows(const std::string& text) {
-    const std::u32string wanted = Plain(text);
+    const std::u32string wanted = Plain(game::Display(text));
     return std::ranges::any_of(engine::Ui().VisibleTexts(), [&wanted](const std::string& shown) {
         return Plain(shown).find(wanted) != std::u32string::npos;
     });

@@ -9,9 +9,29 @@
 #include "driver/words.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/scene_manager.h"
+#include "foundation/data/main_manager.h"
+#include "foundation/scenes/scene_loader.h"
+#include "foundation/ui/dialog/sub_dialog_system.h"
 
 namespace driver {
 namespace {
+
+// The lasting objects come after the splash, so each of the next three may find none.
+
+Json Loading(const Driver&) {
+    const game::SceneLoader* loader = game::SceneLoader::Find();
+    return !loader || loader->IsLoading();
+}
+
+Json Coins(const Driver&) {
+    const game::MainManager* manager = game::MainManager::Find();
+    return manager ? Json(manager->Coin()) : Json();
+}
+
+Json Dialog(const Driver&) {
+    const game::SubDialogSystem* dialogs = game::SubDialogSystem::Find();
+    return dialogs && dialogs->IsOpen() ? Json(static_cast<int>(dialogs->CurrentSubDialog())) : Json();
+}
 
 Json Buttons(const Driver&) {
     Json buttons = Json::array();
@@ -51,9 +71,9 @@ struct Field {
 
 constexpr Field kFields[] = {
     {"scene", [](const Driver&) -> Json { return engine::SceneTree().ActiveName(); }},
-    {"loading", [](const Driver&) -> Json { return engine::SceneTree().IsLoading(); }},
-    {"coins", [](const Driver&) -> Json { return nullptr; }},
-    {"dialog", [](const Driver&) -> Json { return nullptr; }},
+    {"loading", Loading},
+    {"coins", Coins},
+    {"dialog", Dialog},
     {"ride", RideState},
     {"buttons", Buttons},
     {"texts", [](const Driver&) -> Json { return engine::Ui().VisibleTexts(); }},
