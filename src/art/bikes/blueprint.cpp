@@ -197,7 +197,7 @@ Blueprint Scooter() {
     b.Frame += Box({0.04f, 0.012f, 0.36f}).Colored(kRubber).At({-0.17f, 0.243f, 0.1f}).Repeated(5, {0.085f, 0, 0});
     std::vector<std::vector<Vec3>> apron;
     std::vector<Vec3> trim;
-    for (const Vec3 edge : {Vec3(0.23f, 0.21f, 0.27f), {0.26f, 0.33f, 0.36f}, {0.27f, 0.6f, 0.38f}, {0.23f, 0.83f, 0.35f}, {0.1f, 0.92f, 0.35f}}) {
+    for (const Vec3& edge : {Vec3(0.23f, 0.21f, 0.27f), {0.26f, 0.33f, 0.36f}, {0.27f, 0.6f, 0.38f}, {0.23f, 0.83f, 0.35f}, {0.1f, 0.92f, 0.35f}}) {
         const float w = edge.x;
         apron.push_back(RingY({{-w, 0}, {-w * 0.55f, 0.075f}, {0, 0.1f}, {w * 0.55f, 0.075f}, {w, 0}, {0, 0.02f}}, {0, edge.y, edge.z}));
         trim.push_back(edge);

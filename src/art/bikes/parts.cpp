@@ -14,7 +14,7 @@ Shape Skin(const std::vector<Section>& cuts, const Outline& outline) {
     std::vector<std::vector<Vec3>> rings;
     for (const Section& cut : cuts) {
         Outline fitted;
-        for (const Vec2 point : outline) fitted.push_back(point * Vec2(cut.HalfWidth, (cut.Top - cut.Bottom) / 2));
+        for (const Vec2& point : outline) fitted.push_back(point * Vec2(cut.HalfWidth, (cut.Top - cut.Bottom) / 2));
         rings.push_back(RingZ(fitted, {0, (cut.Top + cut.Bottom) / 2, cut.Z}));
     }
     return Loft(rings);
@@ -108,9 +108,9 @@ Shape Mudguard(const WheelPlan& wheel, float from, float to, float depth) {
     const Outline profile = Symmetric({{w * 0.85f, -0.025f}, {w, -0.02f - depth}, {w * 0.7f, 0}});
     const int steps = static_cast<int>((to - from) / 22) + 1;
     std::vector<std::vector<Vec3>> rings;
-    for (const Vec2 outwards : Arc({0, 0}, 1, from, to, steps)) {
+    for (const Vec2& outwards : Arc({0, 0}, 1, from, to, steps)) {
         auto& ring = rings.emplace_back();
-        for (const Vec2 p : profile) {
+        for (const Vec2& p : profile) {
             ring.push_back(wheel.Axle() + Vec3(p.x, outwards.y * (r + p.y), outwards.x * (r + p.y)));
         }
     }

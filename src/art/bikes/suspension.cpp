@@ -59,7 +59,7 @@ Animator& AddBodyAnimator(Node& node) {
 }
 
 void Suspension::Spring::Pull(float target, float frequency, float damping) {
-    const float step = Time().Delta;
+    const float step = Time().Delta();
     Velocity += (frequency * frequency * (target - Value) - 2 * damping * frequency * Velocity) * step;
     Value += Velocity * step;
 }
@@ -84,7 +84,7 @@ void Suspension::Update() {
     const float speed = inputs.GetFloat("Speed");
     const bool running = state == kRunning, braking = inputs.GetBool("Brake");
     const bool lifting = running && inputs.GetBool("Gas") && !braking;
-    clock_ = std::fmod(clock_ + Time().Delta, 20 * engine::kPi);
+    clock_ = std::fmod(clock_ + Time().Delta(), 20 * engine::kPi);
 
     const float steering = inputs.GetFloat("ChangeLineLeft") - inputs.GetFloat("ChangeLineRight");
     const float sway = std::sin(clock_ * 2.3f) * std::min(speed * 0.1f, 1.0f) * (lifting ? 2.5f : 0.8f);

@@ -64,6 +64,7 @@ struct Figure {
     std::array<Node*, kJointCount> Joints;
     Node& Face;      ///< Between the eyes; for a camera to look at.
     Node& Headwear;  ///< Hat or tall hair, which a helmet hides.
+    Node& Prop;      ///< What it holds in a hand: a bag, a cane, a bowl.
     Node& Load;      ///< Where the bottom of a carried parcel goes.
     Node& Shadow;
     float Height;  ///< To the top of the head; icons go above it.
