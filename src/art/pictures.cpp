@@ -1,0 +1,104 @@
+#include "art/pictures.h"
+
+#include "art/bikes/suspension.h"
+#include "art/people/cast.h"
+#include "art/people/riding.h"
+#include "engine/render/camera.h"
+#include "engine/render/pictures.h"
+#include "engine/ui/graphics.h"
+#include "foundation/data/bike_kinds.h"
+#include "foundation/data/enum_names.h"
+#include "foundation/data/road_kinds.h"
+#include "foundation/text/texts.h"
+#include "art/kit/palette.h"
+
+namespace game::art {
+namespace {
+
+constexpr const char* kLogoRider = "logo/rider";
+
+/// A long lens under soft light, before a clear background. `height` is how much it takes in at the subject.
+void AddStudioCamera(Node& stage, Vec3 subject, Vec3 from, float height) {
+    constexpr float kDistance = 6;
+    Node& tripod = stage.AddChild("Camera", subject + glm::normalize(from) * kDistance);
+    tripod.LookAt(subject);
+    Camera& camera = tripod.Add<Camera>();
+    camera.FieldOfView = glm::degrees(2 * std::atan(height / 2 / kDistance));
+    camera.Background.reset();
+    camera.Air.SunDirection = tripod.Rotation() * Vec3(0.5f, -0.55f, 0.7f);
+    camera.Air.Sun = {0.5f, 0.46f, 0.38f};
+    camera.Air.SkyLight = {0.7f, 0.72f, 0.78f};
+    camera.Air.GroundLight = {0.58f, 0.54f, 0.52f};
+}
+
+void StageBike(Node& stage, CarType type) {
+    const Bike bike = BuildBike(stage.AddChild("Bike"), type);
+    bike.Steering.SetLocalEuler({0, 8, 0});
+    AddStudioCamera(stage, {0, 0.62f, bike.ColliderOffset.z + 0.06f}, {1, 0.22f, 0.55f}, 1.0f + 0.27f * bike.ColliderSize.z);
+}
+
+void StagePerson(Node& stage, const Character& character) {
+    const Figure figure = BuildFigure(stage.AddChild("Sitter"), character, Finish::Hero);
+    figure.Shadow.SetActive(false);
+    AddStudioCamera(stage, figure.Face.Position() - Vec3(0, 0.03f, 0.15f), {0.3f, 0.04f, 1}, 0.86f);
+}
+
+/// The first rider on the first bike, front wheel up, with a grandmother behind him.
+void StageLogoRider(Node& stage) {
+    Node& ride = stage.AddChild("Bike");
+    const Bike bike = BuildBike(ride, CarType::Honda);
+    ride.FindChild("Shadow")->SetActive(false);
+    const Figure rider = BuildRider(stage.AddChild("Rider"), 0);
+    const Figure fare = BuildFigure(stage.AddChild("Fare"), PassengerCharacter(PassengerType::Pirzan_f), Finish::Hero);
+    SeatRider(rider, bike);
+    SeatPillion(fare, bike);
+    bike.Body.Get<Suspension>().HoldWheelie(18);
+    rider[Joint::Head].SetLocalEuler({0, -35, 0});
+    fare[Joint::Head].SetLocalEuler({5, -50, 8});
+    fare[Joint::RightArm].SetLocalEuler({25, 0, 160});
+    fare[Joint::RightForearm].SetLocalEuler({0, 0, 0});
+    AddStudioCamera(stage, {0, 0.95f, -0.1f}, {-1, 0.08f, 0.5f}, 2.3f);
+}
+
+void StageLogo(Node& stage) {
+    using engine::At;
+    Node& sheet = engine::AddRect(stage, "Logo");
+    engine::AddPicture(sheet, "Sun", engine::Fill(), "logo/sun");
+    engine::AddPicture(sheet, "Rider", At({0, 92}, {380, 330}), kLogoRider);
+    engine::AddPicture(sheet, "Ribbon", engine::Fill(), "logo/ribbon");
+
+    // Layer on layer makes the letters stand out like a sign: a rim, a side, a lit edge and the face.
+    struct Layer {
+        float Drop;
+        Color Ink;
+        float Outline;
+    };
+    constexpr Layer kLayers[] = {{14, kNavy, 17}, {0, kNavy, 17}, {12, Rgb(0xD9640E), 5}, {6, Rgb(0xD9640E), 5}, {-2, kCream, 5}, {2, kGold, 4}};
+    for (const Layer& layer : kLayers) {
+        engine::AddLabel(sheet, "Name", At({0, -80 - layer.Drop}, {1000, 400}), Display("درووین"),
+                         {.Size = 230, .Ink = layer.Ink, .Outline = layer.Outline, .OutlineColor = layer.Ink});
+    }
+}
+
+}  // namespace
+
+std::string BikePortrait(CarType type) { return "portraits/bikes/" + NameOf(type); }
+std::string RiderPortrait(int index) { return "portraits/riders/" + std::to_string(index); }
+std::string PassengerPortrait(PassengerType type) { return "portraits/passengers/" + NameOf(type); }
+
+void DefinePictures() {
+    engine::PictureLibrary& pictures = engine::Pictures();
+    pictures.DefineStaged(kLogoRider, {760, 660}, StageLogoRider);
+    pictures.DefineStaged(kLogo, {1024, 512}, StageLogo);
+    for (const CarType type : AllOf<CarType>()) {
+        pictures.DefineStaged(BikePortrait(type), {600, 400}, [type](Node& stage) { StageBike(stage, type); });
+    }
+    for (int index = 0; index < kRiderCount; ++index) {
+        pictures.DefineStaged(RiderPortrait(index), {384, 384}, [index](Node& stage) { StagePerson(stage, RiderCharacter(index)); });
+    }
+    for (const PassengerType type : AllOf<PassengerType>()) {
+        pictures.DefineStaged(PassengerPortrait(type), {256, 256}, [type](Node& stage) { StagePerson(stage, PassengerCharacter(type)); });
+    }
+}
+
+}  // namespace game::art
