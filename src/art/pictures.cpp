@@ -1,6 +1,7 @@
 #include "art/pictures.h"
 
 #include "art/bikes/suspension.h"
+#include "art/kit/palette.h"
 #include "art/people/cast.h"
 #include "art/people/riding.h"
 #include "engine/render/camera.h"
@@ -10,7 +11,6 @@
 #include "foundation/data/enum_names.h"
 #include "foundation/data/road_kinds.h"
 #include "foundation/text/texts.h"
-#include "art/kit/palette.h"
 
 namespace game::art {
 namespace {
@@ -34,7 +34,8 @@ void AddStudioCamera(Node& stage, Vec3 subject, Vec3 from, float height) {
 void StageBike(Node& stage, CarType type) {
     const Bike bike = BuildBike(stage.AddChild("Bike"), type);
     bike.Steering.SetLocalEuler({0, 8, 0});
-    AddStudioCamera(stage, {0, 0.62f, bike.ColliderOffset.z + 0.06f}, {1, 0.22f, 0.55f}, 1.0f + 0.27f * bike.ColliderSize.z);
+    AddStudioCamera(stage, {0, 0.62f, bike.ColliderOffset.z + 0.06f}, {1, 0.22f, 0.55f},
+                    1.0f + 0.27f * bike.ColliderSize.z);
 }
 
 void StagePerson(Node& stage, const Character& character) {
@@ -73,7 +74,8 @@ void StageLogo(Node& stage) {
         Color Ink;
         float Outline;
     };
-    constexpr Layer kLayers[] = {{14, kNavy, 17}, {0, kNavy, 17}, {12, Rgb(0xD9640E), 5}, {6, Rgb(0xD9640E), 5}, {-2, kCream, 5}, {2, kGold, 4}};
+    constexpr Layer kLayers[] = {{14, kNavy, 17},       {0, kNavy, 17},  {12, Rgb(0xD9640E), 5},
+                                 {6, Rgb(0xD9640E), 5}, {-2, kCream, 5}, {2, kGold, 4}};
     for (const Layer& layer : kLayers) {
         engine::AddLabel(sheet, "Name", At({0, -80 - layer.Drop}, {1000, 400}), Display("درووین"),
                          {.Size = 230, .Ink = layer.Ink, .Outline = layer.Outline, .OutlineColor = layer.Ink});
@@ -94,10 +96,12 @@ void DefinePictures() {
         pictures.DefineStaged(BikePortrait(type), {600, 400}, [type](Node& stage) { StageBike(stage, type); });
     }
     for (int index = 0; index < kRiderCount; ++index) {
-        pictures.DefineStaged(RiderPortrait(index), {384, 384}, [index](Node& stage) { StagePerson(stage, RiderCharacter(index)); });
+        pictures.DefineStaged(RiderPortrait(index), {384, 384},
+                              [index](Node& stage) { StagePerson(stage, RiderCharacter(index)); });
     }
     for (const PassengerType type : AllOf<PassengerType>()) {
-        pictures.DefineStaged(PassengerPortrait(type), {256, 256}, [type](Node& stage) { StagePerson(stage, PassengerCharacter(type)); });
+        pictures.DefineStaged(PassengerPortrait(type), {256, 256},
+                              [type](Node& stage) { StagePerson(stage, PassengerCharacter(type)); });
     }
 }
 

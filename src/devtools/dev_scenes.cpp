@@ -1,5 +1,6 @@
 #include "devtools/dev_scenes.h"
 
+#include "devtools/gallery/gallery.h"
 #include "devtools/sample_scene.h"
 #include "devtools/theme_scene.h"
 #include "devtools/widgets_scene.h"
@@ -14,6 +15,7 @@ void RegisterDevScenes() {
     scenes.Register("Widgets", BuildWidgetsScene);
     scenes.Register("Widgets", BuildWidgetsScene);
     scenes.Register("Theme", BuildThemeScene);
+    scenes.Register("Gallery", BuildGallery);
 }
 
 }  // namespace game

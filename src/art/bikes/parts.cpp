@@ -34,7 +34,8 @@ Shape Tyre(const WheelPlan& wheel) {
     // Every third piece of the tread is lighter, so that the wheel is seen to turn from behind.
     tyre.Smooth(70).ColoredBy([&](Vec3 centre, Vec3) {
         if (wheel.Whitewall && glm::length(Vec2(centre.x, centre.z)) < shoulder * 0.97f) return kChalk;
-        const int piece = static_cast<int>((std::atan2(centre.z, centre.x) / engine::kPi + 1) * kWheelSides / 2 + 0.25f);
+        const int piece =
+            static_cast<int>((std::atan2(centre.z, centre.x) / engine::kPi + 1) * kWheelSides / 2 + 0.25f);
         return std::abs(centre.y) < w * 0.3f && piece % 3 == 0 ? kRubber.Shaded(1.35f) : kRubber;
     });
     if (wheel.Knobbly) {
@@ -55,8 +56,7 @@ Shape Spokes(const WheelPlan& wheel) {
     const Shape hub = Drum({0, 0, 0}, 0.07f, w * 2 + 0.02f, 8).Turned(kOnItsSide).Colored(kSteel).Glossy();
     switch (wheel.Kind) {
         case WheelPlan::Style::Wire:
-            return ring + hub +
-                   Chromed(Rod({0.04f, 0, 0.04f}, {rim - 0.02f, 0, 0}, 0.008f, 3)).Around(kUp, 12);
+            return ring + hub + Chromed(Rod({0.04f, 0, 0.04f}, {rim - 0.02f, 0, 0}, 0.008f, 3)).Around(kUp, 12);
         case WheelPlan::Style::Alloy:
             return ring + hub + Drum({0, 0, 0}, rim * 0.58f, 0.05f, 12).Turned(kOnItsSide).Colored(kIron).Glossy() +
                    Enamelled(Beam({0, 0, 0}, {rim - 0.02f, 0, 0}, {0.04f, 0.06f}), wheel.Rim).Around(kUp, 5);
@@ -64,9 +64,8 @@ Shape Spokes(const WheelPlan& wheel) {
             return ring + hub + Drum({0, 0, 0}, rim - 0.02f, w, 12).Turned(kOnItsSide).Colored(kCharcoal) +
                    Enamelled(Beam({0, 0, 0}, {rim - 0.02f, 0, 0}, {rim * 0.45f, w * 1.3f}), wheel.Rim).Around(kUp, 5);
         case WheelPlan::Style::Hubless:
-            return ring.Glowing().ColoredBy([&](Vec3 centre, Vec3) {
-                return std::abs(centre.z) < rim * 0.25f ? kChalk : wheel.Rim;
-            });
+            return ring.Glowing().ColoredBy(
+                [&](Vec3 centre, Vec3) { return std::abs(centre.z) < rim * 0.25f ? kChalk : wheel.Rim; });
     }
     return ring;
 }
@@ -156,7 +155,8 @@ void AddFork(Blueprint& bike, float radius, Color sliders) {
     leg += Enamelled(Rod(axle + side - (middle - axle) * 0.12f, middle + side, radius), sliders);
     bike.Fork += leg.Smooth(70).Mirrored();
     for (const float share : {0.74f, 0.99f}) {
-        bike.Fork += Box({side.x * 2 + 0.06f, 0.03f, 0.08f}).Colored(kCharcoal).At(engine::Lerp(axle, bike.Head, share));
+        bike.Fork +=
+            Box({side.x * 2 + 0.06f, 0.03f, 0.08f}).Colored(kCharcoal).At(engine::Lerp(axle, bike.Head, share));
     }
     bike.Fork += Drum(axle, 0.02f, side.x * 2 + 0.08f, 5).Colored(kSteel);
 }

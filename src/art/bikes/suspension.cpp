@@ -34,13 +34,14 @@ Clip Fall(Node& node, Vec3 kick, float side, Vec3 slide) {
 Animator& AddBodyAnimator(Node& node) {
     Animator& animator = node.Add<Animator>();
     animator.AddState("Upright", Clip::Once(0).Move(node, {{0, Vec3(0)}}).Turn(node, {{0, Vec3(0)}}));
-    animator.AddState("Bump", Clip::Once(0.45f)
-                                  .Move(node, {{0, Vec3(0)},
-                                               {0.12f, {0, 0.2f, 0}, Ease::Out},
-                                               {0.28f, {0, 0.04f, 0}, Ease::In},
-                                               {0.36f, {0, 0.06f, 0}, Ease::Out},
-                                               {0.45f, Vec3(0), Ease::In}})
-                                  .Turn(node, {{0, Vec3(0)}, {0.08f, {-8, 0, 2}}, {0.24f, {5, 0, -2}}, {0.45f, Vec3(0)}}));
+    animator.AddState("Bump",
+                      Clip::Once(0.45f)
+                          .Move(node, {{0, Vec3(0)},
+                                       {0.12f, {0, 0.2f, 0}, Ease::Out},
+                                       {0.28f, {0, 0.04f, 0}, Ease::In},
+                                       {0.36f, {0, 0.06f, 0}, Ease::Out},
+                                       {0.45f, Vec3(0), Ease::In}})
+                          .Turn(node, {{0, Vec3(0)}, {0.08f, {-8, 0, 2}}, {0.24f, {5, 0, -2}}, {0.45f, Vec3(0)}}));
     const auto addFall = [&](const char* name, Vec3 kick, float side, Vec3 slide) {
         animator.AddState(name, Fall(node, kick, side, slide));
         for (const char* from : {"Upright", "Bump"}) {

@@ -47,12 +47,14 @@ float Pulse(float t) { return std::max(0.0f, Wave(t)); }
 
 Stance Stand(float t) {
     const ArmPose arm{.Out = 9 + Wave(2 * t), .Elbow = 14};
-    return {arm, arm, {.Out = 4}, {.Forward = 4, .Knee = 6, .Out = 4}, {Wave(2 * t), 3 * Wave(t), 0}, {0, 14 * Wave(t), 2}};
+    return {
+        arm, arm, {.Out = 4}, {.Forward = 4, .Knee = 6, .Out = 4}, {Wave(2 * t), 3 * Wave(t), 0}, {0, 14 * Wave(t), 2}};
 }
 
 Stance Hail(float t) {
     const LegPose leg{.Forward = 5 * Pulse(t), .Knee = 10 * Pulse(t), .Out = 5};
-    return {{.Out = 16}, {15, 128 + 12 * Wave(t), 0, 0, 22 + 28 * Wave(t - 0.12f)}, leg, leg, {0, 0, 6 + 2 * Wave(t)}, {-4, 0, 4}};
+    return {{.Out = 16}, {15, 128 + 12 * Wave(t), 0, 0, 22 + 28 * Wave(t - 0.12f)}, leg, leg, {0, 0, 6 + 2 * Wave(t)},
+            {-4, 0, 4}};
 }
 
 LegPose Stride(float t, float swing, float lift) {
@@ -61,13 +63,25 @@ LegPose Stride(float t, float swing, float lift) {
 
 Stance Walk(float t) {
     const float s = Wave(t);
-    return {{-26 * s, 10, 20 - 8 * s}, {26 * s, 10, 20 + 8 * s}, Stride(t, 27, 45), Stride(t + 0.5f, 27, 45), {4, -10 * s, 0}, {-2, 5 * s, 0}, 5 * s};
+    return {{-26 * s, 10, 20 - 8 * s},
+            {26 * s, 10, 20 + 8 * s},
+            Stride(t, 27, 45),
+            Stride(t + 0.5f, 27, 45),
+            {4, -10 * s, 0},
+            {-2, 5 * s, 0},
+            5 * s};
 }
 
 Stance Run(float t) {
     const float s = Wave(t);
-    return {{20, 135 + 18 * s, 10, 0, 20 * s}, {20, 135 - 18 * s, 10, 0, -20 * s}, Stride(t, 46, 90), Stride(t + 0.5f, 46, 90),
-            {10, -8 * s, 0}, {-14, 0, 0}, 6 * s, {0, 0.16f * s * s, 0}};
+    return {{20, 135 + 18 * s, 10, 0, 20 * s},
+            {20, 135 - 18 * s, 10, 0, -20 * s},
+            Stride(t, 46, 90),
+            Stride(t + 0.5f, 46, 90),
+            {10, -8 * s, 0},
+            {-14, 0, 0},
+            6 * s,
+            {0, 0.16f * s * s, 0}};
 }
 
 Stance Startle(float t) {
@@ -111,8 +125,13 @@ Stance Beg(float t) {
 
 Stance Dance(float t) {
     const auto kick = [](float lift) { return LegPose{10 + 48 * lift, 20 + 65 * lift, 6 + 16 * lift, 20 * lift}; };
-    return {{15, 80 - 14 * Wave(t), 10, 0, 55 + 25 * Wave(2 * t)}, {15, 120 + 10 * Wave(t), 0, 0, 30 + 22 * Wave(4 * t)},
-            kick(Pulse(t)), kick(Pulse(t + 0.5f)), {0, 0, 9 * Wave(t)}, {-4, 0, -12 * Wave(t)}, 20 * Wave(t),
+    return {{15, 80 - 14 * Wave(t), 10, 0, 55 + 25 * Wave(2 * t)},
+            {15, 120 + 10 * Wave(t), 0, 0, 30 + 22 * Wave(4 * t)},
+            kick(Pulse(t)),
+            kick(Pulse(t + 0.5f)),
+            {0, 0, 9 * Wave(t)},
+            {-4, 0, -12 * Wave(t)},
+            20 * Wave(t),
             {0.06f * Wave(t), 0.09f * std::abs(Wave(t)), 0}};
 }
 
@@ -121,7 +140,8 @@ Stance Halt(float t) {
 }
 
 Stance WriteTicket(float t) {
-    return {{25, 6, 80, 35}, {28, 14, 85 + 6 * Wave(3 * t), 38 + 10 * Wave(t)}, {.Out = 6}, {.Out = 6}, {4, 0, 0}, {16, 8 * Wave(t), 0}};
+    return {{25, 6, 80, 35},     {28, 14, 85 + 6 * Wave(3 * t), 38 + 10 * Wave(t)}, {.Out = 6}, {.Out = 6}, {4, 0, 0},
+            {16, 8 * Wave(t), 0}};
 }
 
 /// Turns acts into the clips of one figure.
@@ -142,12 +162,14 @@ public:
             const float t = static_cast<float>(frame) / static_cast<float>(frames);
             const Stance stance = act(t);
             const auto angles = Angles(stance);
-            for (int joint = 0; joint < kJointCount; ++joint) turns[joint].push_back({t * clip.Length(), angles[joint], Ease::Linear});
+            for (int joint = 0; joint < kJointCount; ++joint)
+                turns[joint].push_back({t * clip.Length(), angles[joint], Ease::Linear});
             moves.push_back({t * clip.Length(), HipPosition(stance), Ease::Linear});
         }
         for (int joint = 0; joint < kJointCount; ++joint) {
             auto& keys = turns[joint];
-            if (std::ranges::all_of(keys, [&](const auto& key) { return key.Value == keys[0].Value; })) keys = {keys[0]};
+            if (std::ranges::all_of(keys, [&](const auto& key) { return key.Value == keys[0].Value; }))
+                keys = {keys[0]};
             clip.Turn(*figure_.Joints[joint], keys);
         }
         return clip.Move(figure_[Joint::Hips], std::move(moves));
@@ -179,10 +201,12 @@ private:
 
     Vec3 HipPosition(const Stance& stance) const {
         const auto height = [](const LegPose& leg) {
-            return kThighLength * std::cos(glm::radians(leg.Forward)) + kShinLength * std::cos(glm::radians(leg.Forward - leg.Knee)) +
+            return kThighLength * std::cos(glm::radians(leg.Forward)) +
+                   kShinLength * std::cos(glm::radians(leg.Forward - leg.Knee)) +
                    0.15f * std::sin(glm::radians(std::max(leg.Toe, 0.0f)));
         };
-        return (stance.Shift + Vec3(0, kAnkleHeight + std::max(height(stance.LeftLeg), height(stance.RightLeg)), 0)) * look_.Size;
+        return (stance.Shift + Vec3(0, kAnkleHeight + std::max(height(stance.LeftLeg), height(stance.RightLeg)), 0)) *
+               look_.Size;
     }
 
     const Figure& figure_;
@@ -225,7 +249,9 @@ void Rehearse(const Figure& figure, const Character& character, Node& eyes) {
     add("Ticket", Clip::Loop(0.8f), WriteTicket);
 
     constexpr float kBlend = 0.15f;
-    const auto link = [&](std::string_view from, std::string_view to) -> Animator::Transition& { return motion.AddTransition(from, to).Blend(kBlend); };
+    const auto link = [&](std::string_view from, std::string_view to) -> Animator::Transition& {
+        return motion.AddTransition(from, to).Blend(kBlend);
+    };
     link(Animator::kAnyState, "Startled").OnTrigger("Run").Blend(0.06f);
     link(Animator::kAnyState, "PickUp").OnTrigger("PickUp");
     link(Animator::kAnyState, "Halt").OnTrigger("Wasted");
@@ -240,7 +266,11 @@ void Rehearse(const Figure& figure, const Character& character, Node& eyes) {
     link("CarryWalk", "Carry").When("Walk", false);
     link("CarryWalk", "Walk").When("PickedUp", false);
     // Each of these lasts for as long as its parameter holds.
-    for (const auto& [state, parameter] : {std::pair{"Sit", "InCab"}, {"Carry", "PickedUp"}, {"Walk", "Walk"}, {"Cheer", "Cheer"}, {"Wave", "TakeTaxi"}}) {
+    for (const auto& [state, parameter] : {std::pair{"Sit", "InCab"},
+                                           {"Carry", "PickedUp"},
+                                           {"Walk", "Walk"},
+                                           {"Cheer", "Cheer"},
+                                           {"Wave", "TakeTaxi"}}) {
         link("Stand", state).When(parameter, true);
         link(state, "Stand").When(parameter, false);
     }

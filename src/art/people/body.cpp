@@ -44,7 +44,8 @@ public:
     Shape Panel(float side, Vec2 bottom, Vec2 top, Color color, float x = 0, float layer = 1) const {
         const auto corner = [&](float across, float y) {
             const float halfWidth = engine::Lerp(bottom.x, top.x, (y - bottom.y) / (top.y - bottom.y));
-            return Vec3(x + across * side * halfWidth, y, side * ((side > 0 ? At(y).Front : At(y).Back) + 0.004f * layer));
+            return Vec3(x + across * side * halfWidth, y,
+                        side * ((side > 0 ? At(y).Front : At(y).Back) + 0.004f * layer));
         };
         const std::vector<float> heights = Heights(bottom.y, top.y);
         Shape panel;
@@ -61,7 +62,8 @@ public:
         Shape band = Band(y, y + 2 * kSquare, kChalk);
         for (int i = 0; i < 6; ++i) {
             const float low = y + kSquare * static_cast<float>(i % 2), x = kSquare * (static_cast<float>(i) - 2.5f);
-            for (const float side : {kFront, kBack}) band += Panel(side, {kSquare / 2, low}, {kSquare / 2, low + kSquare}, kNavy, x, 2);
+            for (const float side : {kFront, kBack})
+                band += Panel(side, {kSquare / 2, low}, {kSquare / 2, low + kSquare}, kNavy, x, 2);
         }
         return band;
     }
@@ -78,14 +80,23 @@ public:
         while (next + 1 < cuts_.size() && cuts_[next].Y < y) ++next;
         const Cut &a = cuts_[next - 1], &b = cuts_[next];
         const float t = (y - a.Y) / (b.Y - a.Y);
-        return {y, engine::Lerp(a.HalfWidth, b.HalfWidth, t), engine::Lerp(a.Front, b.Front, t), engine::Lerp(a.Back, b.Back, t)};
+        return {y, engine::Lerp(a.HalfWidth, b.HalfWidth, t), engine::Lerp(a.Front, b.Front, t),
+                engine::Lerp(a.Back, b.Back, t)};
     }
 
     /// The cut at `y`, grown by `margin`.
     std::vector<Vec3> Ring(float y, float margin) const {
         const Cut cut = At(y);
         const float w = cut.HalfWidth + margin, f = cut.Front + margin, b = -cut.Back - margin, flat = w * 0.66f;
-        return RingY({{flat, f}, {w, f * 0.4f}, {w, b * 0.4f}, {flat, b}, {-flat, b}, {-w, b * 0.4f}, {-w, f * 0.4f}, {-flat, f}}, {0, y, 0});
+        return RingY({{flat, f},
+                      {w, f * 0.4f},
+                      {w, b * 0.4f},
+                      {flat, b},
+                      {-flat, b},
+                      {-w, b * 0.4f},
+                      {-w, f * 0.4f},
+                      {-flat, f}},
+                     {0, y, 0});
     }
 
 private:
@@ -105,13 +116,20 @@ private:
 class Tailor {
 public:
     Tailor(const Look& look, Finish finish)
-        : look_(look), trunk_(look), finish_(finish), far_(finish == Finish::Far), sides_(far_ ? 4 : finish == Finish::Street ? 6 : 10) {}
+        : look_(look),
+          trunk_(look),
+          finish_(finish),
+          far_(finish == Finish::Far),
+          sides_(far_                       ? 4
+                 : finish == Finish::Street ? 6
+                                            : 10) {}
 
     Shape Pelvis() const {
         const bool coat = look_.Garment == Top::Coat;
         std::vector<std::vector<Vec3>> rings;
         // The height of each ring, and how much wider than the waist it is.
-        for (const Vec2& ring : coat ? Outline{{-0.2f, 0.04f}, {-0.04f, 0.018f}, {0.12f, -0.015f}} : Outline{{-0.1f, -0.05f}, {-0.04f, -0.004f}, {0.12f, -0.02f}}) {
+        for (const Vec2& ring : coat ? Outline{{-0.2f, 0.04f}, {-0.04f, 0.018f}, {0.12f, -0.015f}}
+                                     : Outline{{-0.1f, -0.05f}, {-0.04f, -0.004f}, {0.12f, -0.02f}}) {
             for (Vec3& point : rings.emplace_back(trunk_.Ring(-0.07f, ring.y))) point.y = ring.x;
         }
         return Loft(rings).Smooth(70).Colored(coat ? look_.Cloth : look_.Trousers);
@@ -128,12 +146,14 @@ public:
         const float r = 0.064f * look_.Girth + 0.04f * look_.Muscle;
         if (look_.Garment == Top::Singlet) return Capsule(kArmLength, r, r * 0.72f).Colored(look_.Skin);
         if (look_.Garment != Top::Tee) return Capsule(kArmLength, r, r * 0.85f).Colored(SleeveColor());
-        return Capsule(kArmLength, r * 0.85f, r * 0.75f).Colored(look_.Skin) + Sleeve(0.16f, r * 1.08f, r * 1.05f).Colored(look_.Cloth);
+        return Capsule(kArmLength, r * 0.85f, r * 0.75f).Colored(look_.Skin) +
+               Sleeve(0.16f, r * 1.08f, r * 1.05f).Colored(look_.Cloth);
     }
 
     Shape Forearm() const {
         const float r = 0.054f * look_.Girth + 0.022f * look_.Muscle;
-        if (look_.Garment == Top::Singlet || look_.Garment == Top::Tee) return Capsule(kForearmLength, r * 0.92f, 0.038f).Colored(look_.Skin);
+        if (look_.Garment == Top::Singlet || look_.Garment == Top::Tee)
+            return Capsule(kForearmLength, r * 0.92f, 0.038f).Colored(look_.Skin);
         Shape arm = Sleeve(kForearmLength, r, r * 0.88f).Colored(SleeveColor());
         return finish_ == Finish::Hero ? arm + Cuff(kForearmLength, r * 0.98f, look_.Accent) : arm;
     }
@@ -148,7 +168,9 @@ public:
     Shape Thigh() const {
         const float r = 0.092f * look_.Girth;
         Shape thigh = Capsule(kThighLength, r, r * 0.8f).Colored(look_.Trousers);
-        return look_.Garment == Top::Coat ? thigh + Sleeve(kThighLength - 0.04f, r * 1.1f, r * 1.42f).Colored(look_.Cloth) : thigh;
+        return look_.Garment == Top::Coat
+                   ? thigh + Sleeve(kThighLength - 0.04f, r * 1.1f, r * 1.42f).Colored(look_.Cloth)
+                   : thigh;
     }
 
     Shape Shin() const {
@@ -157,7 +179,8 @@ public:
     }
 
     Shape Shoe() const {
-        const Outline side = {{-0.075f, -0.07f}, {0.175f, -0.07f}, {0.165f, -0.015f}, {0.05f, 0.025f}, {-0.07f, 0.025f}};
+        const Outline side = {
+            {-0.075f, -0.07f}, {0.175f, -0.07f}, {0.165f, -0.015f}, {0.05f, 0.025f}, {-0.07f, 0.025f}};
         if (far_) return Box({0.12f, 0.1f, 0.24f}).Colored(look_.Shoes).At({0, -0.04f, 0.05f});
         const Color sole = look_.Shoes.R > 0.5f ? kChalk : look_.Shoes.Shaded(0.55f);
         return ExtrudeSide(side, 0.125f, 0.022f).Smooth(50).Colored(look_.Shoes) +
@@ -165,27 +188,40 @@ public:
     }
 
 private:
-    Color SleeveColor() const { return look_.Garment == Top::Vest || look_.Garment == Top::TaxiVest ? look_.Under : look_.Cloth; }
+    Color SleeveColor() const {
+        return look_.Garment == Top::Vest || look_.Garment == Top::TaxiVest ? look_.Under : look_.Cloth;
+    }
 
     Shape Blob(Vec3 radii) const { return Ball(radii, sides_, sides_ / 2 + 1).Smooth(95); }
 
     /// Round at the top and cut off below.
-    Shape Sleeve(float length, float top, float bottom) const { return Rounded({{0, -length}, {bottom, -length}}, top); }
+    Shape Sleeve(float length, float top, float bottom) const {
+        return Rounded({{0, -length}, {bottom, -length}}, top);
+    }
     /// Round at both ends.
-    Shape Capsule(float length, float top, float bottom) const { return Rounded({{0, -length - bottom * 0.7f}, {bottom, -length}}, top); }
+    Shape Capsule(float length, float top, float bottom) const {
+        return Rounded({{0, -length - bottom * 0.7f}, {bottom, -length}}, top);
+    }
     Shape Rounded(Outline profile, float top) const {
         profile.push_back({top, 0});
         if (!far_) profile.push_back({top * 0.7f, top * 0.7f});
         profile.push_back({0, top * 0.95f});
         return Lathe(profile, sides_).Smooth(75);
     }
-    Shape Cuff(float end, float radius, Color color) const { return Cylinder(radius, 0.04f, sides_).Smooth(70).At({0, -end - 0.002f, 0}).Colored(color); }
+    Shape Cuff(float end, float radius, Color color) const {
+        return Cylinder(radius, 0.04f, sides_).Smooth(70).At({0, -end - 0.002f, 0}).Colored(color);
+    }
     Shape Collar(Color color, float thickness = 0.026f) const {
-        return Torus(0.068f + thickness / 2, thickness, sides_ + 2, 4).Smooth(95).Turned({14, 0, 0}).At({0, 0.455f, 0}).Colored(color);
+        return Torus(0.068f + thickness / 2, thickness, sides_ + 2, 4)
+            .Smooth(95)
+            .Turned({14, 0, 0})
+            .At({0, 0.455f, 0})
+            .Colored(color);
     }
     Shape Buttons(Color color) const {
         Shape row;
-        for (const float y : {0.02f, 0.13f, 0.24f}) row += trunk_.Panel(kFront, {0.011f, y}, {0.011f, y + 0.022f}, color, 0, 2);
+        for (const float y : {0.02f, 0.13f, 0.24f})
+            row += trunk_.Panel(kFront, {0.011f, y}, {0.011f, y + 0.022f}, color, 0, 2);
         return row;
     }
     Shape Neckline(float depth, float halfWidth, Color color, float layer = 1) const {
@@ -196,17 +232,32 @@ private:
         const Color shade = look_.Cloth.Shaded(0.75f);
         switch (look_.Garment) {
             case Top::Tee: return trunk_.Band(0.2f, 0.29f, look_.Accent) + Collar(look_.Accent, 0.016f);
-            case Top::Singlet: return trunk_.Panel(kFront, {0.05f, 0.3f}, {0.11f, 0.43f}, look_.Skin) + trunk_.Band(0.41f, 0.465f, look_.Skin) + trunk_.Band(0.12f, 0.17f, look_.Accent);
-            case Top::Shirt: return Collar(look_.Under) + Buttons(look_.Under) + trunk_.Band(-0.07f, -0.02f, kLeather) + trunk_.Panel(kFront, {0.032f, 0.22f}, {0.032f, 0.29f}, shade, 0.085f).Mirrored();
+            case Top::Singlet:
+                return trunk_.Panel(kFront, {0.05f, 0.3f}, {0.11f, 0.43f}, look_.Skin) +
+                       trunk_.Band(0.41f, 0.465f, look_.Skin) + trunk_.Band(0.12f, 0.17f, look_.Accent);
+            case Top::Shirt:
+                return Collar(look_.Under) + Buttons(look_.Under) + trunk_.Band(-0.07f, -0.02f, kLeather) +
+                       trunk_.Panel(kFront, {0.032f, 0.22f}, {0.032f, 0.29f}, shade, 0.085f).Mirrored();
             case Top::Jacket: {
-                Shape jacket = Collar(shade, 0.032f) + trunk_.Band(-0.07f, -0.02f, look_.Accent) + trunk_.Panel(kFront, {0.04f, -0.07f}, {0.06f, 0.45f}, look_.Under, 0, 2);
-                return jacket + trunk_.Panel(kBack, {0.002f, 0.08f}, {0.125f, 0.3f}, look_.Accent) + trunk_.Panel(kBack, {0.002f, 0.19f}, {0.062f, 0.3f}, look_.Cloth, 0, 2) + trunk_.Panel(kBack, {0.125f, 0.33f}, {0.125f, 0.37f}, look_.Accent);
+                Shape jacket = Collar(shade, 0.032f) + trunk_.Band(-0.07f, -0.02f, look_.Accent) +
+                               trunk_.Panel(kFront, {0.04f, -0.07f}, {0.06f, 0.45f}, look_.Under, 0, 2);
+                return jacket + trunk_.Panel(kBack, {0.002f, 0.08f}, {0.125f, 0.3f}, look_.Accent) +
+                       trunk_.Panel(kBack, {0.002f, 0.19f}, {0.062f, 0.3f}, look_.Cloth, 0, 2) +
+                       trunk_.Panel(kBack, {0.125f, 0.33f}, {0.125f, 0.37f}, look_.Accent);
             }
-            case Top::Suit: return Collar(look_.Under, 0.02f) + Neckline(0.36f, 0.11f, shade) + Neckline(0.27f, 0.065f, look_.Under, 2) + trunk_.Panel(kFront, {0.022f, 0.27f}, {0.022f, 0.29f}, look_.Accent, -0.105f, 2);
-            case Top::Vest: return Collar(look_.Under) + Neckline(0.18f, 0.075f, look_.Under) + Buttons(look_.Accent) + trunk_.Panel(kBack, {0.09f, 0.05f}, {0.09f, 0.085f}, shade);
-            case Top::TaxiVest: return Collar(look_.Under) + Neckline(0.15f, 0.075f, look_.Under) + trunk_.Chequers(0.17f) + trunk_.Band(-0.07f, -0.03f, look_.Accent);
+            case Top::Suit:
+                return Collar(look_.Under, 0.02f) + Neckline(0.36f, 0.11f, shade) +
+                       Neckline(0.27f, 0.065f, look_.Under, 2) +
+                       trunk_.Panel(kFront, {0.022f, 0.27f}, {0.022f, 0.29f}, look_.Accent, -0.105f, 2);
+            case Top::Vest:
+                return Collar(look_.Under) + Neckline(0.18f, 0.075f, look_.Under) + Buttons(look_.Accent) +
+                       trunk_.Panel(kBack, {0.09f, 0.05f}, {0.09f, 0.085f}, shade);
+            case Top::TaxiVest:
+                return Collar(look_.Under) + Neckline(0.15f, 0.075f, look_.Under) + trunk_.Chequers(0.17f) +
+                       trunk_.Band(-0.07f, -0.03f, look_.Accent);
             case Top::Hoodie:
-                return Collar(shade, 0.036f) + Blob({0.13f, 0.1f, 0.07f}).Colored(shade).At({0, 0.39f, -0.13f}) + trunk_.Panel(kFront, {0.1f, 0}, {0.07f, 0.11f}, shade) +
+                return Collar(shade, 0.036f) + Blob({0.13f, 0.1f, 0.07f}).Colored(shade).At({0, 0.39f, -0.13f}) +
+                       trunk_.Panel(kFront, {0.1f, 0}, {0.07f, 0.11f}, shade) +
                        trunk_.Panel(kFront, {0.006f, 0.27f}, {0.006f, 0.42f}, kChalk, 0.04f).Mirrored();
             case Top::Coat: return trunk_.Band(0.03f, 0.075f, look_.Under) + Buttons(look_.Under);
         }
@@ -218,12 +269,16 @@ private:
         const Look girl{.Size = 0.5f, .Skin = look_.Skin, .Hairdo = Hair::Shaggy, .Expression = Mouth::Grin};
         const HeadShapes head = ModelHead(girl, Finish::Street);
         Shape face = head.Head + head.Eyes;
-        face += (Blob({0.07f, 0.11f, 0.07f}).Colored(girl.HairColor).At({0.26f, 0.02f, -0.04f}) + Blob(Vec3(0.05f)).Colored(kRed).At({0.22f, 0.13f, 0})).Mirrored();
+        face += (Blob({0.07f, 0.11f, 0.07f}).Colored(girl.HairColor).At({0.26f, 0.02f, -0.04f}) +
+                 Blob(Vec3(0.05f)).Colored(kRed).At({0.22f, 0.13f, 0}))
+                    .Mirrored();
         const Color dress = Rgb(0xFF8FB5);
         Shape child = face.Scaled(0.62f).Turned({0, -12, 14}).At({-0.29f, 0.56f, -0.12f});
         child += Blob({0.12f, 0.2f, 0.1f}).Colored(dress).Turned({0, 0, 28}).At({-0.15f, 0.29f, -0.19f});
         child += Rod({-0.25f, 0.42f, -0.12f}, {-0.17f, 0.45f, 0.07f}, 0.032f, 5).Smooth(80).Colored(look_.Skin);
-        return child + Tube({{-0.1f, 0.15f, -0.18f}, {-0.21f, 0.1f, -0.1f}, {-0.21f, -0.04f, -0.11f}}, 0.04f, 5).Smooth(80).Colored(kChalk);
+        return child + Tube({{-0.1f, 0.15f, -0.18f}, {-0.21f, 0.1f, -0.1f}, {-0.21f, -0.04f, -0.11f}}, 0.04f, 5)
+                           .Smooth(80)
+                           .Colored(kChalk);
     }
 
     Shape Worn() const {
@@ -231,18 +286,28 @@ private:
         switch (look_.Wears) {
             case Extra::None: return {};
             case Extra::Tie: return trunk_.Panel(kFront, {0.028f, 0.2f}, {0.012f, 0.43f}, look_.Accent, 0, 3);
-            case Extra::NeckScarf: return Collar(look_.Accent, 0.042f) + trunk_.Panel(kFront, {0.034f, 0.1f}, {0.03f, 0.43f}, look_.Accent, 0.075f, 4).Mirrored();
+            case Extra::NeckScarf:
+                return Collar(look_.Accent, 0.042f) +
+                       trunk_.Panel(kFront, {0.034f, 0.1f}, {0.03f, 0.43f}, look_.Accent, 0.075f, 4).Mirrored();
             case Extra::Backpack:
                 return Box({0.28f, 0.33f, 0.15f}, 0.04f).Colored(look_.Accent).At({0, 0.22f, -back - 0.06f}) +
                        Box({0.19f, 0.13f, 0.04f}).Colored(look_.Accent.Shaded(0.75f)).At({0, 0.16f, -back - 0.14f}) +
-                       trunk_.Panel(kFront, {0.02f, 0.1f}, {0.02f, 0.42f}, look_.Accent.Shaded(0.75f), 0.1f, 3).Mirrored();
-            case Extra::Headphones: return Blob({0.04f, 0.055f, 0.055f}).Colored(look_.Accent).At({0.09f, 0.44f, 0.1f}).Mirrored();
+                       trunk_.Panel(kFront, {0.02f, 0.1f}, {0.02f, 0.42f}, look_.Accent.Shaded(0.75f), 0.1f, 3)
+                           .Mirrored();
+            case Extra::Headphones:
+                return Blob({0.04f, 0.055f, 0.055f}).Colored(look_.Accent).At({0.09f, 0.44f, 0.1f}).Mirrored();
             case Extra::Child: return Child();
             case Extra::Badge:
-                return Box({0.11f, 0.016f, 0.055f}).Colored(look_.Trousers).Turned({0, 0, -20}).At({0.16f, 0.445f, 0}).Mirrored() + trunk_.Band(0.1f, 0.17f, Rgb(0xC6F03C)) +
+                return Box({0.11f, 0.016f, 0.055f})
+                           .Colored(look_.Trousers)
+                           .Turned({0, 0, -20})
+                           .At({0.16f, 0.445f, 0})
+                           .Mirrored() +
+                       trunk_.Band(0.1f, 0.17f, Rgb(0xC6F03C)) +
                        Blob({0.025f, 0.03f, 0.012f}).Colored(kGold).Glossy().At({-0.085f, 0.33f, front});
             case Extra::Sash: return trunk_.Band(-0.05f, 0.06f, look_.Accent) + Collar(look_.Accent, 0.036f);
-            case Extra::Necklace: return Neckline(0.2f, 0.08f, kGold, 3).Glossy() + Neckline(0.15f, 0.06f, look_.Under, 4);
+            case Extra::Necklace:
+                return Neckline(0.2f, 0.08f, kGold, 3).Glossy() + Neckline(0.15f, 0.06f, look_.Under, 4);
         }
         return {};
     }
@@ -259,7 +324,9 @@ private:
 Shape FigureShape(const Look& look, Finish finish) {
     const Tailor tailor(look, finish);
     Shape figure;
-    const auto add = [&](Shape piece, auto bone, float size) { figure += piece.Scaled(size).OnBone(static_cast<int>(bone)); };
+    const auto add = [&](Shape piece, auto bone, float size) {
+        figure += piece.Scaled(size).OnBone(static_cast<int>(bone));
+    };
     const auto addPair = [&](Shape piece, Joint left, Joint right) {
         add(piece, right, look.Size);
         add(piece.Scaled({-1, 1, 1}), left, look.Size);
@@ -272,7 +339,8 @@ Shape FigureShape(const Look& look, Finish finish) {
     addPair(tailor.Thigh(), Joint::LeftThigh, Joint::RightThigh);
     addPair(tailor.Shin(), Joint::LeftShin, Joint::RightShin);
     addPair(tailor.Shoe(), Joint::LeftFoot, Joint::RightFoot);
-    if (finish != Finish::Far || InRightHand(look.Holds)) add(PropShape(look).At({0, -kPalmReach, 0}), kPropBone, look.Size);
+    if (finish != Finish::Far || InRightHand(look.Holds))
+        add(PropShape(look).At({0, -kPalmReach, 0}), kPropBone, look.Size);
 
     HeadShapes head = ModelHead(look, finish);
     add(head.Head.At(kHeadCentre), Joint::Head, HeadSize(look));

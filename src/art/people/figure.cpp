@@ -77,7 +77,8 @@ Figure BuildFigure(Node& node, const Character& character, Finish finish) {
         .Prop = at(InRightHand(look.Holds) ? Joint::RightHand : Joint::LeftHand).AddChild("Prop"),
         .Load = at(Joint::Chest).AddChild("Load", Vec3(0, 0.08f, 0.34f + look.Belly) * look.Size),
         .Shadow = node.AddChild("Shadow"),
-        .Height = (kHipHeight + kWaistHeight + kNeckHeight) * look.Size + (kHeadCentre.y + kHeadRadii.y + 0.04f) * headSize,
+        .Height =
+            (kHipHeight + kWaistHeight + kNeckHeight) * look.Size + (kHeadCentre.y + kHeadRadii.y + 0.04f) * headSize,
         .Girth = look.Girth,
     };
     Node& eyes = at(Joint::Head).AddChild("Eyes", kEyeLevel * headSize);
@@ -103,10 +104,12 @@ std::vector<Limb> LimbsOf(const Figure& figure) {
     const int hips = add(Joint::Hips, -1, {0.34f, 0.2f, 0.24f}, 0, 12, 0, 0);
     const int chest = add(Joint::Chest, hips, {0.36f, 0.42f, 0.26f}, 0.23f, 20, 30, 20);
     add(Joint::Head, chest, Vec3(0.38f), 0.22f, 6, 35, 40);
-    for (const auto& [arm, forearm] : {std::pair{Joint::LeftArm, Joint::LeftForearm}, {Joint::RightArm, Joint::RightForearm}}) {
+    for (const auto& [arm, forearm] :
+         {std::pair{Joint::LeftArm, Joint::LeftForearm}, {Joint::RightArm, Joint::RightForearm}}) {
         add(forearm, add(arm, chest, {0.11f, 0.24f, 0.11f}, -0.14f, 3, 85, 40), {0.1f, 0.33f, 0.1f}, -0.18f, 2, 45, 10);
     }
-    for (const auto& [thigh, shin] : {std::pair{Joint::LeftThigh, Joint::LeftShin}, {Joint::RightThigh, Joint::RightShin}}) {
+    for (const auto& [thigh, shin] :
+         {std::pair{Joint::LeftThigh, Joint::LeftShin}, {Joint::RightThigh, Joint::RightShin}}) {
         add(shin, add(thigh, hips, {0.15f, 0.32f, 0.16f}, -0.19f, 7, 65, 20), {0.13f, 0.41f, 0.16f}, -0.22f, 4, 60, 10);
     }
     return limbs;

@@ -35,9 +35,9 @@ enum class Prop { None, Cane, Basket, Bread, Briefcase, Handbag, GymBag, Toolbox
 struct Look {
     float Size = 1;
     float Girth = 1;
-    float Belly = 0;    ///< How far it stands out, in units.
-    float Muscle = 0;   ///< 1 for a body builder.
-    float Stoop = 0;    ///< Degrees.
+    float Belly = 0;   ///< How far it stands out, in units.
+    float Muscle = 0;  ///< 1 for a body builder.
+    float Stoop = 0;   ///< Degrees.
     Color Skin = Rgb(0xF0BC90);
 
     Hair Hairdo = Hair::Short;
@@ -68,7 +68,7 @@ inline constexpr float kShoulderHeight = 0.37f;  ///< Above the waist.
 inline constexpr float kNeckHeight = 0.46f;      ///< Above the waist.
 inline constexpr float kArmLength = 0.27f;
 inline constexpr float kForearmLength = 0.24f;
-inline constexpr float kPalmReach = 0.055f;     ///< From the wrist to the middle of the hand.
+inline constexpr float kPalmReach = 0.055f;          ///< From the wrist to the middle of the hand.
 inline constexpr Vec3 kHeadCentre{0, 0.2f, 0.015f};  ///< From the neck.
 inline constexpr Vec3 kHeadRadii{0.205f, 0.21f, 0.195f};
 inline constexpr Vec3 kEyeLevel{0, 0.2f, 0};  ///< Where the eyes' bone lies in the head.

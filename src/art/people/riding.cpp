@@ -17,7 +17,8 @@ constexpr float kFullTuckSpeed = 28;
 /// Where `node` lies in the space of `space`; exact however far down the road both are.
 Vec3 PlaceIn(const Node& space, const Node& node, Vec3 offset = Vec3(0)) {
     const engine::Pose &from = space.WorldPose(), &to = node.WorldPose();
-    return glm::inverse(from.Rotation) * (Vec3(to.Position - from.Position) + to.Rotation * (offset * to.Scale)) / from.Scale;
+    return glm::inverse(from.Rotation) * (Vec3(to.Position - from.Position) + to.Rotation * (offset * to.Scale)) /
+           from.Scale;
 }
 
 /// Bends the limb that starts at `upper` until the point `beyond` its end lies on `target`, or as near as it reaches.
@@ -59,7 +60,8 @@ private:
     };
     static constexpr Side kSides[] = {
         {-1, Joint::LeftArm, Joint::LeftForearm, Joint::LeftHand, Joint::LeftThigh, Joint::LeftShin, Joint::LeftFoot},
-        {1, Joint::RightArm, Joint::RightForearm, Joint::RightHand, Joint::RightThigh, Joint::RightShin, Joint::RightFoot}};
+        {1, Joint::RightArm, Joint::RightForearm, Joint::RightHand, Joint::RightThigh, Joint::RightShin,
+         Joint::RightFoot}};
 
     void LateUpdate() override {
         const Node* above = figure_.Root.Parent();
@@ -70,7 +72,9 @@ private:
         const Animator& inputs = bike_->BodyAnimator;
         const float speed = inputs.GetFloat("Speed"), step = Time().Delta();
         const bool braking = inputs.GetBool("Brake") && speed > 0;
-        const float tuck = 16 * engine::Clamp01(speed / kFullTuckSpeed) + (inputs.GetBool("Gas") ? 12 : braking ? 9 : 0);
+        const float tuck = 16 * engine::Clamp01(speed / kFullTuckSpeed) + (inputs.GetBool("Gas") ? 12
+                                                                           : braking             ? 9
+                                                                                                 : 0);
         tuck_ = engine::Lerp(tuck_, tuck, 7 * step);
         turn_ = engine::Lerp(turn_, inputs.GetFloat("ChangeLineRight") - inputs.GetFloat("ChangeLineLeft"), 12 * step);
         footDown_ = engine::MoveTowards(footDown_, speed < 1 && !inputs.GetBool("Gas") ? 1 : 0, 4 * step);
@@ -105,29 +109,35 @@ private:
         }
     }
 
-    Vec3 GripOf(const Side& side) const { return PlaceIn(figure_[Joint::Chest], side.Sign < 0 ? bike_->LeftGrip : bike_->RightGrip); }
+    Vec3 GripOf(const Side& side) const {
+        return PlaceIn(figure_[Joint::Chest], side.Sign < 0 ? bike_->LeftGrip : bike_->RightGrip);
+    }
 
     bool ReachesGrips() const {
         return std::ranges::all_of(kSides, [&](const Side& side) {
-            const float reach = kPalmReach - figure_[side.Forearm].LocalPosition().y - figure_[side.Hand].LocalPosition().y;
+            const float reach =
+                kPalmReach - figure_[side.Forearm].LocalPosition().y - figure_[side.Hand].LocalPosition().y;
             return glm::distance(GripOf(side), figure_[side.Arm].LocalPosition()) < 0.97f * reach;
         });
     }
 
     void PoseArm(const Side& side) const {
-        const Vec3 target = driving_ ? GripOf(side) : PlaceIn(figure_[Joint::Chest], bike_->Seat, {side.Sign * 0.22f, 0.3f, 0.02f});
-        Reach(figure_[side.Arm], figure_[side.Forearm], figure_[side.Hand], kPalmReach, target, {side.Sign, -0.7f, -0.3f}, -1);
+        const Vec3 target =
+            driving_ ? GripOf(side) : PlaceIn(figure_[Joint::Chest], bike_->Seat, {side.Sign * 0.22f, 0.3f, 0.02f});
+        Reach(figure_[side.Arm], figure_[side.Forearm], figure_[side.Hand], kPalmReach, target,
+              {side.Sign, -0.7f, -0.3f}, -1);
         figure_[side.Hand].SetLocalRotation(engine::kNoRotation);
     }
 
     /// `down` takes the foot from its peg to the ground.
     void PoseLeg(const Side& side, float down) const {
         const Vec3 mirror{side.Sign, 1, 1};
-        const Vec3 peg = driving_ ? bike_->RightPeg.LocalPosition() : bike_->Pillion.LocalPosition() + Vec3(0.33f, -0.44f, 0.2f);
+        const Vec3 peg =
+            driving_ ? bike_->RightPeg.LocalPosition() : bike_->Pillion.LocalPosition() + Vec3(0.33f, -0.44f, 0.2f);
         const Vec3 ground{0.36f, 0.05f, bike_->Seat.LocalPosition().z + 0.12f};
         const Vec3 ankle = (engine::Lerp(peg, ground, down) + Vec3(0, kAnkleHeight, -0.04f)) * mirror;
-        Reach(figure_[side.Thigh], figure_[side.Shin], figure_[side.Foot], 0, PlaceIn(figure_[Joint::Hips], bike_->Body, ankle),
-              Vec3(driving_ ? 0.55f : 0.8f, 0.4f, 1) * mirror, 1);
+        Reach(figure_[side.Thigh], figure_[side.Shin], figure_[side.Foot], 0,
+              PlaceIn(figure_[Joint::Hips], bike_->Body, ankle), Vec3(driving_ ? 0.55f : 0.8f, 0.4f, 1) * mirror, 1);
         figure_[side.Foot].SetRotation(bike_->Body.Rotation() * Euler({6 + 18 * down, side.Sign * 12, 0}));
     }
 

@@ -23,8 +23,14 @@ Acts BikeActs() {
 }
 
 Acts FigureActs() {
-    return {{{"TakeTaxi", 1}}, {{"Walk", 1}},  {{"Walk", 1}, {"Run", 1}}, {{"PickUp", 1}}, {{"Walk", 1}, {"PickedUp", 1}},
-            {{"InCab", 1}},    {{"Cheer", 1}}, {{"Wasted", 1}}};
+    return {{{"TakeTaxi", 1}},
+            {{"Walk", 1}},
+            {{"Walk", 1}, {"Run", 1}},
+            {{"PickUp", 1}},
+            {{"Walk", 1}, {"PickedUp", 1}},
+            {{"InCab", 1}},
+            {{"Cheer", 1}},
+            {{"Wasted", 1}}};
 }
 
 /// The place of one of `count` exhibits, from the camera's left.
@@ -49,7 +55,12 @@ GalleryPage BikePage(CarType type) {
         if (number % 3 == 1) art::AddHelmet(rider);
         working.SetLocalEuler({0, 170, 0});
     };
-    return {.Title = fmt::format("Bike {}", ToInt(type)), .Build = build, .Eye = {0, 2.2f, 6.5f}, .Target = {0, 0.75f, 0}, .FieldOfView = 23, .Acts = BikeActs()};
+    return {.Title = fmt::format("Bike {}", ToInt(type)),
+            .Build = build,
+            .Eye = {0, 2.2f, 6.5f},
+            .Target = {0, 0.75f, 0},
+            .FieldOfView = 23,
+            .Acts = BikeActs()};
 }
 
 GalleryPage WearPage() {
@@ -67,7 +78,12 @@ GalleryPage Lineup(std::string title, int count, std::function<void(Node&, int)>
     const auto all = [count, build](Node& stage) {
         for (int i = 0; i < count; ++i) build(InLine(stage, i, count, 0.95f), i);
     };
-    return {.Title = std::move(title), .Build = all, .Eye = {0, 1.7f, 8}, .Target = {0, 1, 0}, .FieldOfView = 20, .Acts = FigureActs()};
+    return {.Title = std::move(title),
+            .Build = all,
+            .Eye = {0, 1.7f, 8},
+            .Target = {0, 1, 0},
+            .FieldOfView = 20,
+            .Acts = FigureActs()};
 }
 
 void BuildOther(Node& node, int index) {
@@ -98,10 +114,12 @@ std::vector<GalleryPage> CastPages() {
     for (int i = 0; i < art::kRiderCount; ++i) people.push_back(art::RiderPortrait(i));
     for (const PassengerType type : AllOf<PassengerType>()) people.push_back(art::PassengerPortrait(type));
 
-    std::vector<GalleryPage> pages{Sheet("Logo", {art::kLogo}, 1, {1024, 512}), Sheet("Bike portraits", bikes, 4, {300, 200}),
-                                   Sheet("Portraits", people, 7, {170, 190}), Lineup("Riders", art::kRiderCount, art::BuildRider)};
+    std::vector<GalleryPage> pages{
+        Sheet("Logo", {art::kLogo}, 1, {1024, 512}), Sheet("Bike portraits", bikes, 4, {300, 200}),
+        Sheet("Portraits", people, 7, {170, 190}), Lineup("Riders", art::kRiderCount, art::BuildRider)};
     for (int first = 0; first < kEnumCount<PassengerType>; first += 5) {
-        pages.push_back(Lineup(fmt::format("Passengers {}", first / 5 + 1), std::min(5, kEnumCount<PassengerType> - first),
+        pages.push_back(Lineup(fmt::format("Passengers {}", first / 5 + 1),
+                               std::min(5, kEnumCount<PassengerType> - first),
                                [first](Node& node, int i) { art::BuildPassenger(node, PassengerType(first + i)); }));
     }
     pages.push_back(Lineup("Others", art::kVipCount + 3, BuildOther));

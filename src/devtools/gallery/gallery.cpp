@@ -83,7 +83,8 @@ void BuildGallery(Node& scene) {
     Gallery& gallery = scene.Add<Gallery>(room, theme::AddText(canvas, "Title", TopBand(44), "", style));
 
     const auto addButton = [&](const char* name, Vec2 corner, const char* icon, void (Gallery::*action)()) {
-        theme::AddRoundButton(canvas, name, Inside(corner, {12, 12}, {72, 72}), icon).OnClick.Subscribe(gallery, action);
+        theme::AddRoundButton(canvas, name, Inside(corner, {12, 12}, {72, 72}), icon)
+            .OnClick.Subscribe(gallery, action);
     };
     addButton("Next", anchor::kBottomLeft, "chevron-left", &Gallery::Next);
     addButton("Previous", anchor::kBottomRight, "chevron-right", &Gallery::Previous);
