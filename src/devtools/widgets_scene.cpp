@@ -50,7 +50,9 @@ void AddGauges(Node& panel) {
 void AddTexts(Node& panel) {
     AddPersianInputField(panel, "Name", At({-310, 170}, {420, 80}), Display("اسمت چیه؟"));
     const std::string story = Display(
-        "مسافر سر چهارراه منتظره و 12,500 سکه کرایه می‌ده. اگه تا 02:30 برسونیش (بدون جریمه!) "
+        "مسافر سر چهارراه منتظره و 12,500 سکه کرایه می‌ده. اگه تا 02:30 برسونیش "
+        "(بدون "
+        "جریمه!) "
         "انعام "
         "هم "
         "می‌گیری.");
@@ -86,7 +88,7 @@ void BuildWidgetsScene(Node& root) {
     addOpener(1, "Credits", "سازندگان", "account-multiple")
         ->Subscribe(BuildCreditsWindow(canvas), &CreditsWindow::Activate);
     addOpener(2, "Item", "جایزه", "gift")->Subscribe(root, [] {
-        ShowThingsSystem::Instance().Active("portraits/bikes/HondaSport", Display("موتور مسابقه‌ای"));
+        ShowThingsSystem::Instance().Active(theme::kCoinPilePicture, Display("یه عالمه سکه"));
     });
 }
 

@@ -8,6 +8,7 @@ namespace game {
 
 void ShowThingsSystem::Active(const std::string& picture, std::string name) {
     image_.SetPicture(picture);
+    image_.SetEnabled(!picture.empty());
     name_.SetText(std::move(name));
     Close();  // So that each item gets its own entrance.
     page_.SetActive(true);

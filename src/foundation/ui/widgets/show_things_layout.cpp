@@ -65,7 +65,7 @@ ShowThingsSystem& BuildShowThings(Node& parent) {
     Clip entrance = Clip::Once(kEntranceSeconds);
     entrance.Fade(page, {{0, 0.3f}, {0.15f, 1}});
 
-    theme::AddBackdrop(page, 0.86f);
+    theme::AddBackdrop(page, 0.93f);
     PopIn(entrance, theme::AddRays(page, At(kPrizeCentre, {1000, 1000})), 0.05f);
     AddConfetti(page, entrance);
 
