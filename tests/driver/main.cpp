@@ -110,7 +110,7 @@ private:
                    : Fail(script_ + ": at the end", fmt::format("problems: {}", fmt::join(problems, "; ")), state);
     }
 
-    std::string CurrentState() const { return driver_->Game.IsStarted() ? StateLine(*driver_) : "null"; }
+    std::string CurrentState() const { return driver_->Game.IsStarted() ? ShortStateLine(*driver_) : "null"; }
 
     static int Fail(const std::string& place, const std::string& reason, const std::string& state) {
         fmt::print(stderr, "{}\n  failed: {}\n  state: {}\n", place, reason, state);

@@ -86,6 +86,12 @@ constexpr Field kFields[] = {
     {"stored", Stored},
 };
 
+Json WholeState(const Driver& driver) {
+    Json state;
+    for (const Field& field : kFields) state[field.Name] = field.Read(driver);
+    return state;
+}
+
 Json TopField(const Driver& driver, const std::string& name) {
     std::vector<std::string_view> known;
     for (const Field& field : kFields) {
@@ -114,9 +120,11 @@ Json StateField(const Driver& driver, const std::string& path) {
     throw Failure(fmt::format("there is no \"{}\" in {}", part, ToLine(whole)));
 }
 
-std::string StateLine(const Driver& driver) {
-    Json state;
-    for (const Field& field : kFields) state[field.Name] = field.Read(driver);
+std::string StateLine(const Driver& driver) { return ToLine(WholeState(driver)); }
+
+std::string ShortStateLine(const Driver& driver) {
+    Json state = WholeState(driver);
+    state.erase("stored");
     return ToLine(state);
 }
 

@@ -17,6 +17,8 @@ Json StateField(const Driver& driver, const std::string& path);
 
 /// The whole state, as one line of JSON.
 std::string StateLine(const Driver& driver);
+/// The same without the saved state, which would drown a failure's message.
+std::string ShortStateLine(const Driver& driver);
 
 /// One line of JSON, whatever bytes its texts hold.
 std::string ToLine(const Json& value);

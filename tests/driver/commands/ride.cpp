@@ -48,7 +48,8 @@ private:
     void Measure(Milliseconds step) {
         const auto start = std::chrono::steady_clock::now();
         const platform::DrawStats stats = game_.Draw();
-        frames_.push_back((step + (std::chrono::steady_clock::now() - start)).count());
+        const Milliseconds drawing = std::chrono::steady_clock::now() - start;
+        frames_.push_back((step + drawing).count());
         steps_.push_back(step.count());
         most_ = {std::max(most_.DrawCalls, stats.DrawCalls), std::max(most_.Triangles, stats.Triangles)};
     }
