@@ -22,6 +22,7 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_INODECACHE=1 CCACHE_PCH_EXTSUM=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
     add_compile_options(-fpch-preprocess)
 endif()
@@ -35,7 +36,14 @@ function(drovane_precompiled name)
         <algorithm> <array> <cmath> <coroutine> <deque> <functional> <map> <memory> <optional> <span> <stdexcept>
         <string> <string_view> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>
         ${ARGN})
+
+    # No two builds of the header give the same bytes, so the cache knows it by what went into it.
+    get_target_property(headers ${name} PRECOMPILE_HEADERS)
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum
+        CONTENT "${headers} ${library_versions}")
 endfunction()
+execute_process(COMMAND dpkg-query -W libstdc++-*-dev libfmt-dev libglm-dev libgtest-dev
+    OUTPUT_VARIABLE library_versions)
 drovane_precompiled(precompiled)
 drovane_precompiled(precompiled-fast)
 target_compile_options(precompiled-fast PRIVATE -O2)
