@@ -1,15 +1,14 @@
 #pragma once
 
 #include <deque>
-#include <functional>
 #include <vector>
 
 #include "foundation/vocabulary.h"
 #include "road/line_manager.h"
+#include "road/tiles/chunk.h"
 
 namespace game {
 
-class Chunk;
 class Passenger;
 class Pool;
 
@@ -18,8 +17,8 @@ class Pool;
 class EnvironmentManager : public Component {
 public:
     struct Chain {
-        std::function<Chunk&(Node&)> ChunkNormalsPrefab;
-        std::function<Chunk&(Node&)> ChunkWhithCharahPrefab;  ///< A crossroad.
+        ChunkTemplate ChunkNormalsPrefab;
+        ChunkTemplate ChunkWhithCharahPrefab;  ///< A crossroad.
         int NormalChunkCount = 0;
         int CrossRoadChunkCount = 0;
         int ChunksCount = 0;  ///< How many are joined at the start.

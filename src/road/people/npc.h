@@ -48,6 +48,8 @@ public:
     /// given.
     Npc& GetFree(bool isVip);
 
+    Npc* Pillion = nullptr;  ///< The one who sits behind the rider.
+
 private:
     std::vector<Npc*> npcs_;
     std::vector<Npc*> vipNpcs_;

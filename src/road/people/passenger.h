@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "road/objects/environment_object.h"
+#include "road/people/fare.h"
 #include "road/people/passenger_voices.h"
 
 namespace game {
@@ -11,8 +12,6 @@ class Npc;
 
 /// Done or not yet placed; boarding or riding; waiting for a ride.
 enum class StatePassenger { Normal, InTaxi, ReadyForEntering };
-/// How far the bike has gone since the passenger asked to get off.
-enum class ExitingMode { Green, Yellow, Red, OutOfLentgh };
 
 /// Someone who waves for a ride in a marked zone, boards when the bike stops there, asks to get off after a trip of
 /// random length and pays by how promptly the bike stops.
@@ -82,13 +81,14 @@ private:
 
     void SetState(StatePassenger state);
     void TakeFigure(bool isVip, Vec3 position);
-    void ReleaseFigures();
+    static void Release(Npc*& figure);
     void ShowIcons();
     void WatchTrip();
     Routine WalkToBike();
     Routine FinishBoarding();
     void TakePillion();
     void LeavePillion(float side);
+    void SetMotion(std::string_view name, bool on);
     Routine ComeAndPay(Vec3 from);
     void FinishExit();
 
@@ -106,7 +106,6 @@ private:
         bool ForTutorial = false;
         bool Greeted = false;
         bool Boarded = false;
-        bool OnPillion = false;
         bool Asked = false;
         bool Paid = false;
         float StartZ = 0;

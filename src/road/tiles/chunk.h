@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "foundation/vocabulary.h"
 
 namespace game {
@@ -32,5 +35,13 @@ private:
     /// Resets what a kind of tile keeps.
     virtual void Renew() {}
 };
+
+/// Builds a tile of the given variant into an empty node.
+using ChunkTemplate = std::function<Chunk&(Node&, int variant)>;
+
+/// A stock of tiles under `parent`, one of each variant below `count`.
+std::vector<Chunk*> MakeHiddenChunks(Node& parent, int count, const ChunkTemplate& build);
+/// Null when all are in use.
+Chunk* FirstHidden(const std::vector<Chunk*>& tiles);
 
 }  // namespace game

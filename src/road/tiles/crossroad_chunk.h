@@ -40,6 +40,8 @@ private:
     Animator& lights_;
     Node& westEastCollider_;
     std::vector<CrossRoadCar*> cars_;
+    std::vector<Node*> models_;  ///< The cars take turns with these.
+    std::size_t order_ = 0;
     TrafficLightState light_ = TrafficLightState::Green;
     float timer_ = 0;
     bool questPassed_ = false;

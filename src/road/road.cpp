@@ -1,0 +1,71 @@
+#include "road/road.h"
+
+#include "art/city/sky.h"
+#include "art/city/street.h"
+#include "foundation/data/main_manager.h"
+#include "road/contacts.h"
+#include "road/environment_admin.h"
+#include "road/environment_manager.h"
+#include "road/objects/end_trip.h"
+#include "road/people/npc.h"
+#include "road/people/passenger.h"
+#include "road/people/passenger_exit_plan.h"
+#include "road/road_tuning.h"
+#include "road/road_vehicle.h"
+#include "road/tiles/chunk_maker.h"
+#include "road/traffic/obstacle_car.h"
+
+namespace game {
+namespace {
+
+/// The floors of the street and of the metro, which stay under the bike.
+class Ground : public Component {
+public:
+    Ground() {
+        constexpr Vec3 kSlab{100, 2, 300};
+        GetNode().Layer = layer::kGround;
+        for (const float top : {0.f, -kMetroDepth}) {
+            GetNode().AddChild("Floor", {0, top - kSlab.y / 2, 0}).Add<Collider>(kSlab).Solid = true;
+        }
+    }
+
+private:
+    void Update() override { GetNode().SetZ(PlayerBike().Z()); }
+};
+
+/// One template for each variety of a kind.
+template <class Build>
+std::vector<ObjectTemplate> EachOf(Build& build, const auto& varieties) {
+    std::vector<ObjectTemplate> templates;
+    for (const auto variety : varieties) {
+        templates.push_back([&build, variety](Node& node) -> EnvironmentObject& { return build(node, variety); });
+    }
+    return templates;
+}
+
+constexpr std::array kHazards{ObstacleType::Cone, ObstacleType::Barricade, ObstacleType::Trash, ObstacleType::Beton};
+
+void StockPools(EnvironmentAdmin& road) {
+    road.GivePool(SpawnKind::Obstacle, EachOf(BuildObstacle, kHazards));
+    road.GivePool(SpawnKind::Passenger, {BuildPassenger});
+    road.GivePool(SpawnKind::EndTrip, {BuildEndTrip});
+    road.GivePool(SpawnKind::Car, EachOf(BuildObstacleCar, AllOf<ObstacleCarType>()));
+}
+
+}  // namespace
+
+Road BuildRoad(Node& scene, Camera& camera) {
+    Node& sky = art::DressScene(scene, camera);
+    art::SetRoadTexture(MainManager::Instance().CurrentMacth.CurrentMap.TextureName);
+
+    Node& node = scene.AddChild("Road");
+    node.AddChild("Ground").Add<Ground>();
+    node.AddChild("Figures").Add<NpcManager>(RoadTuning::Get().FigureCount);
+    auto& manager = node.Add<EnvironmentManager>();
+    auto& tiles = node.AddChild("Tiles").Add<ChunkMaker>(kBikeStartZ - RoadVehicle::kReferenceLag);
+    auto& admin = node.AddChild("Objects").Add<EnvironmentAdmin>(manager.MyLineManager, tiles);
+    StockPools(admin);
+    return {manager, admin, BuildPassengerExitPlan(node.AddChild("ExitPlan")), sky};
+}
+
+}  // namespace game
