@@ -79,7 +79,7 @@ TEST(MathHelper, BreaksLinesByCharacters) {
 
 TEST(BitwiseFlag, MapsFlagsToAnInt) {
     BitwiseFlag flags = BitwiseFlag::FromInt(5);
-    EXPECT_EQ(flags.ToString(), std::string(28, '0') + "101=5");
+    EXPECT_EQ(flags.ToString(), "0000000000000000000000000000101=5");
     EXPECT_EQ(BitwiseFlag::FromInt(-1).ToInt(), 0);
     EXPECT_THROW(flags.SetItem(31, true), std::out_of_range);
 }
