@@ -30,6 +30,7 @@ Node& AddCityscape(Node& parent, float speed) {
         engine::AddBob(image.GetNode(), {24, 0, 0}, cloud.z / 20);
     }
     AddStrip(city, "shell/mountains", {1280, 320}, kCityscapeRoadHeight + 80, speed * 0.03f);
+    AddPicture(city, "Tower", Inside(anchor::kBottom, {-440, kCityscapeRoadHeight}, {70, 420}), "shell/tower");
     AddStrip(city, "shell/street", {1024, 288}, kCityscapeRoadHeight - 1, speed * 0.45f);
     AddStrip(city, "shell/road", {240, kCityscapeRoadHeight}, 0, speed);
     return city;
