@@ -32,7 +32,9 @@ std::string LoadingName(Scenes scene) {
 SceneLoader::SceneLoader(Animator& blackPage, Node& touchBlock, Tip& tips)
     : blackPage_(blackPage), touchBlock_(touchBlock), tips_(tips) {
     DeactiveBlackPage();
-    engine::SceneTree().OnLeavingScene.Subscribe(*this, [this] { awaitsScene_ = false; });
+    engine::SceneTree().OnLeavingScene.Subscribe(*this, [this] {
+        if (phase_ == Phase::Loading) phase_ = Phase::Standing;
+    });
 }
 
 void SceneLoader::Start() { engine::Screen().TargetFrameRate = 60; }
@@ -43,9 +45,8 @@ void SceneLoader::Load(Scenes scene) {
     OnCoinBoard.Raise(false);
 
     // A scene that never came to stand is none to go back to.
-    if (!awaitsScene_) LastScene = CurrentScene;
+    if (phase_ == Phase::Standing) LastScene = CurrentScene;
     CurrentScene = scene;
-    awaitsScene_ = true;
 
     const double now = Time().Now();
     canShowTip_ = scene == Scenes::Map && (!lastShowTipTime_ || now - *lastShowTipTime_ > kSecondsBetweenTips);
@@ -59,34 +60,42 @@ void SceneLoader::StartAt(const std::string& loadingName) {
         if (LoadingName(scene) == loadingName) CurrentScene = AvailbeScene = scene;
     }
     LastScene = Scenes::Menu;
-    awaitsScene_ = true;
+    phase_ = Phase::Loading;
     // Over a few steps, so that the lasting objects have started before the scene is built.
     engine::SceneTree().LoadAsync(loadingName);
 }
 
-bool SceneLoader::IsLoading() const { return awaitsScene_ || touchBlock_.IsActive(); }
+bool SceneLoader::IsLoading() const { return phase_ != Phase::Standing || touchBlock_.IsActive(); }
 
 void SceneLoader::ShowBlackPage() {
     touchBlock_.SetActive(true);
     blackPage_.GetNode().SetActive(true);
     blackPage_.SetBool("Show", true);
-    // A page that is black already has no fade-in to end.
-    if (blackPage_.CurrentState() == "Shown") EndShowing();
+    phase_ = Phase::Covering;
+}
+
+// Asked each step, since a page that is black already has no fade-in whose end could tell.
+void SceneLoader::Update() {
+    if (phase_ == Phase::Covering && blackPage_.CurrentState() == "Shown") EndShowing();
 }
 
 void SceneLoader::EndShowing() {
     if (canShowTip_) {
+        phase_ = Phase::ShowingTip;
         tips_.Show([this] { LoadCurrentScene(); });
     } else {
         LoadCurrentScene();
     }
 }
 
-void SceneLoader::LoadCurrentScene() { engine::SceneTree().Load(LoadingName(CurrentScene)); }
+void SceneLoader::LoadCurrentScene() {
+    phase_ = Phase::Loading;
+    engine::SceneTree().Load(LoadingName(CurrentScene));
+}
 
 void SceneLoader::HideBlackPage() {
     // The report of a scene that is already being left.
-    if (awaitsScene_) return;
+    if (phase_ != Phase::Standing) return;
     OnSceneReady.Raise();
     if (std::exchange(canShowTip_, false)) {
         tips_.Hide([this] { Reveal(); });

@@ -33,8 +33,7 @@ std::string LoadingName(Scenes scene);
 
 class SceneLoader : public Component, public Singleton<SceneLoader> {
 public:
-    /// `blackPage` follows the bool "Show", and must call `EndShowing` and `DeactiveBlackPage` at the ends of its
-    /// fades.
+    /// `blackPage` is a show motion that calls `DeactiveBlackPage` at the end of its fade-out.
     SceneLoader(Animator& blackPage, Node& touchBlock, Tip& tips);
 
     /// A call during another load takes that one's place.
@@ -58,20 +57,22 @@ public:
     /// The new scene has reported itself ready; the black page still covers it.
     Event<> OnSceneReady;
 
-    // The black page's animation events.
-    void EndShowing();
     void DeactiveBlackPage();
 
 private:
+    enum class Phase { Standing, Covering, ShowingTip, Loading };
+
     void Start() override;
+    void Update() override;
     void ShowBlackPage();
+    void EndShowing();
     void LoadCurrentScene();
     void Reveal();
 
     Animator& blackPage_;
     Node& touchBlock_;
     Tip& tips_;
-    bool awaitsScene_ = false;  ///< From `Load` until its scene stands.
+    Phase phase_ = Phase::Standing;
     bool canShowTip_ = false;
     std::optional<double> lastShowTipTime_;
 };

@@ -58,10 +58,8 @@ SceneLoader& BuildSceneLoader(Node& parent, std::vector<std::string> tipAvatars)
     Node& touchBlock = AddRect(canvas, "ScreenTouchBlock");
     touchBlock.Add<engine::Control>();
     Node& black = AddImage(canvas, "BlackPage", Fill(), {.Tint = engine::kBlack}).GetNode();
-    Animator& fade =
-        engine::AddShowMotion(black, {.Seconds = kFadeSeconds,
-                                      .OnShown = [&canvas] { canvas.Get<SceneLoader>().EndShowing(); },
-                                      .OnHidden = [&canvas] { canvas.Get<SceneLoader>().DeactiveBlackPage(); }});
+    Animator& fade = engine::AddShowMotion(
+        black, {.Seconds = kFadeSeconds, .OnHidden = [&canvas] { canvas.Get<SceneLoader>().DeactiveBlackPage(); }});
     return canvas.Add<SceneLoader>(fade, touchBlock, BuildTip(canvas, TextList("shell.tips"), std::move(tipAvatars)));
 }
 
