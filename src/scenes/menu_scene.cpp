@@ -11,7 +11,7 @@ namespace game {
 void BuildMenuScene(Node& root) {
     Node& canvas = AddCanvas(root, "Menu");
     AddCityscape(canvas, 0);
-    AddPicture(canvas, "Logo", At({0, 140}, {680, 340}), "theme/star");
+    AddPicture(canvas, "Logo", At({0, 140}, {680, 340}), art::kLogo);
     theme::AddButton(canvas, "Exit", Inside(anchor::kBottom, {0, 20}, theme::kButtonSize), Text("shell.menu.exit"),
                      "run")
         .OnClick.Subscribe(root, [] { SubDialogSystem::Instance().ShowSubDialog(SubDialogTypes::Exit); });

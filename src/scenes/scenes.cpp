@@ -21,6 +21,7 @@ void RegisterScenes() {
 }
 
 void StartGame(const std::string& sceneName) {
+    art::DefinePictures();
     CheckContent();
     // The loader is no place to be: it is reached by way of the splash.
     if (sceneName.empty() || sceneName == kSplash || sceneName == LoadingName(Scenes::Loader)) {

@@ -4,6 +4,6 @@
 
 namespace game {
 
-void BuildSplashScene(Node& root) { BuildSplash(root, "theme/star"); }
+void BuildSplashScene(Node& root) { BuildSplash(root, art::kLogo); }
 
 }  // namespace game

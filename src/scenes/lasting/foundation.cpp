@@ -15,10 +15,10 @@ void AddFoundation(Node& lasting) {
     BuildMenuMusic(lasting);
     BuildShowThings(lasting);
     BuildSubDialogSystem(lasting);
-    InterestialAdManager::Instance().AddSystem(BuildHouseVideo(lasting, "theme/star", "theme/coin"));
+    InterestialAdManager::Instance().AddSystem(BuildHouseVideo(lasting, art::kLogo, art::BikePortrait(CarType::Vespa)));
 
     std::vector<std::string> riders;
-    for (int i = 0; i < std::ssize(DataBase::Instance().Drivers); ++i) riders.push_back("theme/star");
+    for (int i = 0; i < std::ssize(DataBase::Instance().Drivers); ++i) riders.push_back(art::RiderPortrait(i));
     BuildSceneLoader(lasting, std::move(riders));
 }
 
