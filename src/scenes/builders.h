@@ -15,5 +15,6 @@ void BuildMenuScene(Node& root);
 
 void AddFoundation(Node& lasting);
 void AddQuests(Node& lasting);
+void AddRadio(Node& lasting);
 
 }  // namespace game

@@ -10,7 +10,7 @@ SubDialogWindow& BuildSubDialogWindow(Node& parent) {
     const theme::Page page = theme::AddPage(parent, "Window", {}, {.Size = {860, 404}, .ShowsItself = true});
 
     Node& paper = theme::AddPaper(page.Body, "Paper", TopBand(196));
-    constexpr engine::TextStyle kLine = theme::Sized(theme::Inked(theme::kParagraph, theme::kNavy), 38);
+    constexpr engine::TextStyle kLine = theme::Sized(theme::Inked(theme::kParagraph, theme::kNavy), 36);
 
     Node& medal = AddRect(page.Panel, "Medal", At(anchor::kTop, {0, -8}, {132, 132}));
     theme::AddShadow(medal, 66);
@@ -23,7 +23,7 @@ SubDialogWindow& BuildSubDialogWindow(Node& parent) {
     return page.Root.Add<SubDialogWindow>(SubDialogWindow::Parts{
         .MessageLine1Top = theme::AddText(paper, "Line1", TopBand(78, 26, 24), {}, kLine),
         .MessageLine1Center = theme::AddText(paper, "OnlyLine", Fill(24, 20, 24, 10), {}, kLine),
-        .MessageLine2 = theme::AddText(paper, "Line2", TopBand(78, 100, 24), {}, theme::Sized(kLine, 34)),
+        .MessageLine2 = theme::AddText(paper, "Line2", TopBand(62, 108, 24), {}, theme::Sized(kLine, 32)),
         .CenterPositiveButton = theme::AddButton(
             page.Body, "DialogOk", At(anchor::kBottom, {0, 44}, theme::kButtonSize), Text("dialog.ok"), "check"),
         .SidePositiveButton = theme::AddButton(page.Body, "DialogYes", side(0), Text("dialog.yes"), "check"),
