@@ -20,7 +20,7 @@ namespace {
 
 Json Loading(const Driver&) {
     const game::SceneLoader* loader = game::SceneLoader::Find();
-    return !loader || loader->IsLoading();
+    return !loader || loader->IsLoading() || engine::SceneTree().ActiveName() == "Splash";
 }
 
 Json Coins(const Driver&) {

@@ -32,7 +32,7 @@ Tip& BuildTip(Node& parent, std::vector<std::string> tips, std::vector<std::stri
     Node& page = AddRect(node, "Page");
     theme::AddWallpaper(page);
     AddImage(page, "Skyline", BottomBand(250),
-             {.Tint = Rgb(0x2C4C74), .Picture = "shell/street", .Fit = engine::PictureFit::Tile});
+             {.Tint = Rgb(0x5A7CAE), .Picture = "shell/street", .Fit = engine::PictureFit::Tile});
 
     Node& talk = AddRect(page, "Talk", At({0, 70}, {1120, 340}));
     theme::AddRays(talk, At({400, 0}, {560, 560}), theme::kTeal);

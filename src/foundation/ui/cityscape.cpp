@@ -8,7 +8,7 @@ namespace {
 /// A picture repeated along the parent's width. It rolls by one repeat and then starts over.
 void AddStrip(Node& parent, const std::string& picture, Vec2 repeat, float fromBottom, float speed) {
     Node& strip = AddImage(AddRect(parent, "Strip", BottomBand(repeat.y, fromBottom)), "Picture",
-                           Fill(-repeat.x, 0, 0, 0), {.Picture = picture, .Fit = engine::PictureFit::Tile})
+                           Fill(0, 0, -repeat.x, 0), {.Picture = picture, .Fit = engine::PictureFit::Tile})
                       .GetNode();
     if (speed <= 0) return;
     const float seconds = repeat.x / speed;
@@ -16,7 +16,7 @@ void AddStrip(Node& parent, const std::string& picture, Vec2 repeat, float fromB
     auto& animator = strip.Add<Animator>();
     animator.Unscaled = true;
     animator.AddState("Roll", engine::Clip::Loop(seconds).Move(
-                                  strip, {{0, start}, {seconds, start + Vec3(repeat.x, 0, 0), engine::Ease::Linear}}));
+                                  strip, {{0, start}, {seconds, start - Vec3(repeat.x, 0, 0), engine::Ease::Linear}}));
 }
 
 }  // namespace
