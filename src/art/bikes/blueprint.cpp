@@ -253,7 +253,7 @@ Blueprint Trail() {
     return b;
 }
 
-/// A round little scooter with an apron and a spare wheel.
+/// A round little scooter with an apron and plump flanks.
 Blueprint Scooter() {
     const WheelPlan wheel{
         .Radius = 0.23f, .Width = 0.14f, .Sidewall = 0.09f, .Kind = Style::Disc, .Rim = kCream, .Whitewall = true};

@@ -17,7 +17,7 @@ struct WheelPlan {
     float Width = 0.13f;
     float Sidewall = 0.09f;
     Style Kind = Style::Wire;
-    Color Rim = Rgb(0xDDE4EA);
+    Color Rim = Rgb(0xAEB7C2);
     bool Whitewall = false;
     bool Knobbly = false;
 

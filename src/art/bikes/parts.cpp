@@ -27,13 +27,13 @@ Outline Symmetric(Outline half) {
 }
 
 Shape Tyre(const WheelPlan& wheel) {
-    const float r = wheel.Radius, w = wheel.Width / 2, rim = r - wheel.Sidewall, shoulder = r - wheel.Sidewall * 0.35f;
+    const float r = wheel.Radius, w = wheel.Width / 2, rim = r - wheel.Sidewall, shoulder = r - wheel.Sidewall * (wheel.Whitewall ? 0.55f : 0.35f);
     Shape tyre =
         Lathe({{rim, -w * 0.8f}, {shoulder, -w}, {r, -w * 0.45f}, {r, w * 0.45f}, {shoulder, w}, {rim, w * 0.8f}},
               kWheelSides);
     // Every third piece of the tread is lighter, so that the wheel is seen to turn from behind.
     tyre.Smooth(70).ColoredBy([&](Vec3 centre, Vec3) {
-        if (wheel.Whitewall && glm::length(Vec2(centre.x, centre.z)) < shoulder * 0.97f) return kChalk;
+        if (wheel.Whitewall && glm::length(Vec2(centre.x, centre.z)) < shoulder * 0.985f) return kChalk;
         const int piece =
             static_cast<int>((std::atan2(centre.z, centre.x) / engine::kPi + 1) * kWheelSides / 2 + 0.25f);
         return std::abs(centre.y) < w * 0.3f && piece % 3 == 0 ? kRubber.Shaded(1.35f) : kRubber;
@@ -73,7 +73,7 @@ Shape Spokes(const WheelPlan& wheel) {
 }  // namespace
 
 Shape Bodywork(Shape shape) { return shape.Painted().Glossy(0.45f); }
-Shape Chromed(Shape shape) { return shape.Colored(kChrome).Glossy(); }
+Shape Chromed(Shape shape) { return shape.Colored(kChrome.Shaded(0.88f)).Glossy(); }
 Shape Enamelled(Shape shape, Color color) { return shape.Colored(color).Glossy(0.45f); }
 
 Shape Hull(const std::vector<Section>& cuts) {

@@ -46,14 +46,14 @@ float Wave(float t) { return std::sin(2 * engine::kPi * t); }
 float Pulse(float t) { return std::max(0.0f, Wave(t)); }
 
 Stance Stand(float t) {
-    const ArmPose arm{.Out = 9 + Wave(2 * t), .Elbow = 14};
+    const ArmPose arm{.Forward = -6, .Out = 10 + Wave(2 * t), .Elbow = 22, .Flap = -7};
     return {
         arm, arm, {.Out = 4}, {.Forward = 4, .Knee = 6, .Out = 4}, {Wave(2 * t), 3 * Wave(t), 0}, {0, 14 * Wave(t), 2}};
 }
 
 Stance Hail(float t) {
     const LegPose leg{.Forward = 5 * Pulse(t), .Knee = 10 * Pulse(t), .Out = 5};
-    return {{.Out = 16}, {15, 128 + 12 * Wave(t), 0, 0, 22 + 28 * Wave(t - 0.12f)}, leg, leg, {0, 0, 6 + 2 * Wave(t)},
+    return {{.Out = 16}, {10, 112 + 12 * Wave(t), 0, 0, 48 + 22 * Wave(t - 0.12f)}, leg, leg, {0, 0, 6 + 2 * Wave(t)},
             {-4, 0, 4}};
 }
 
@@ -113,14 +113,14 @@ Stance Sit(float t) {
 }
 
 Stance Cheer(float t) {
-    const ArmPose arm{10, 135 + 15 * Wave(t), 10};
+    const ArmPose arm{10, 120 + 15 * Wave(t), 10, 0, 35};
     const LegPose leg{25 * Pulse(t + 0.5f), 50 * Pulse(t + 0.5f), 7, 25 * Pulse(t)};
     return {arm, arm, leg, leg, {-4, 0, 0}, {-8, 0, 0}, 0, {0, 0.22f * Pulse(t), 0}};
 }
 
 Stance Beg(float t) {
     const LegPose leg{8, 16, 4};
-    return {{20, 6, 105, 55}, {58 + 6 * Wave(2 * t), 4, 42, 8}, leg, leg, {3 * Wave(t), -8, 0}, {4 * Wave(t), 8, 9}};
+    return {{22, 10, 100, 50}, {42 + 6 * Wave(2 * t), 10, 48, -14}, leg, leg, {3 * Wave(t), -8, 0}, {4 * Wave(t), 8, 9}};
 }
 
 Stance Dance(float t) {

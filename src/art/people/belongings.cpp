@@ -8,7 +8,7 @@ namespace {
 /// Something of that size that hangs from the hand by a handle.
 Shape Luggage(Vec3 size, Color color, float drop = 0.06f) {
     const float reach = size.z * 0.25f;
-    return Box(size, 0.02f).Colored(color).At({0, -drop - size.y / 2, 0}) +
+    return ExtrudeSide(Rectangle({size.z, size.y}, 0.03f), size.x).Colored(color).At({0, -drop - size.y / 2, 0}) +
            Tube({{0, -drop, -reach}, {0, 0, -0.03f}, {0, 0, 0.03f}, {0, -drop, reach}}, 0.012f, 3)
                .Colored(color.Shaded(0.6f));
 }
@@ -31,7 +31,7 @@ Shape PropShape(const Look& look) {
                          {0, 0.02f, -0.03f},
                          {0, 0.01f, 0.04f},
                          {0, -0.08f, 0.06f},
-                         {0, -0.66f, -0.08f}},
+                         {0.03f, -0.66f, -0.1f}},
                         0.018f, 4)
                 .Smooth(95)
                 .Colored(kWood);
@@ -40,7 +40,7 @@ Shape PropShape(const Look& look) {
                    Lump({0.06f, 0.12f, 0.07f}, 3).Colored(Rgb(0x58B032)).At({0, -0.09f, -0.1f}) +
                    Ball(0.055f, 5, 3).Smooth(85).Colored(kOrange).At({0, -0.11f, 0.02f}).Repeated(2, {0, 0, 0.08f});
         case Prop::Bread:
-            return ExtrudeSide({{0, 0.08f},
+            return (ExtrudeSide({{0, 0.08f},
                                 {0.1f, -0.04f},
                                 {0.16f, -0.46f},
                                 {0.02f, -0.52f},
@@ -52,7 +52,7 @@ Shape PropShape(const Look& look) {
                        .Colored(Rgb(0xA96A2C))
                        .At({0, -0.16f, -0.04f})
                        .Repeated(2, {0, -0.05f, 0.08f})
-                       .Repeated(3, {0, -0.11f, 0});
+                       .Repeated(3, {0, -0.11f, 0})).Turned({0, -55, 0});
         case Prop::Briefcase:
             return Luggage({0.09f, 0.27f, 0.38f}, kLeather) +
                    Box({0.1f, 0.04f, 0.05f}).Colored(kGold).Glossy().At({0, -0.12f, 0});

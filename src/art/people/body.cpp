@@ -21,7 +21,7 @@ public:
         cuts_ = {{-0.07f, waist, depth + look.Belly * 0.5f, depth},
                  {0.1f, waist + 0.004f, depth + look.Belly, depth},
                  {0.3f, shoulders - 0.008f, chest, chest},
-                 {0.41f, shoulders - 0.015f, chest * 0.8f, chest * 0.85f},
+                 {0.415f, shoulders + 0.004f, chest * 0.72f, chest * 0.8f},
                  {0.465f, 0.085f, 0.06f, 0.07f}};
     }
 
@@ -128,7 +128,7 @@ public:
         const bool coat = look_.Garment == Top::Coat;
         std::vector<std::vector<Vec3>> rings;
         // The height of each ring, and how much wider than the waist it is.
-        for (const Vec2& ring : coat ? Outline{{-0.2f, 0.04f}, {-0.04f, 0.018f}, {0.12f, -0.015f}}
+        for (const Vec2& ring : coat ? Outline{{-0.13f, 0.022f}, {-0.04f, 0.012f}, {0.12f, -0.015f}}
                                      : Outline{{-0.1f, -0.05f}, {-0.04f, -0.004f}, {0.12f, -0.02f}}) {
             for (Vec3& point : rings.emplace_back(trunk_.Ring(-0.07f, ring.y))) point.y = ring.x;
         }
@@ -139,11 +139,12 @@ public:
         Shape chest = trunk_.Solid(far_).Colored(look_.Cloth);
         if (far_) return chest;
         chest += Lathe({{0.062f, 0.43f}, {0.058f, 0.53f}}, 6).Smooth(70).Colored(look_.Skin.Shaded(0.9f));
+        if (look_.Hairdo == Hair::Headscarf) chest += Kerchief(look_.HeadwearColor, look_.Accent);
         return chest + Trimmings() + Worn();
     }
 
     Shape Arm() const {
-        const float r = 0.064f * look_.Girth + 0.04f * look_.Muscle;
+        const float r = 0.066f * look_.Girth + 0.04f * look_.Muscle;
         if (look_.Garment == Top::Singlet) return Capsule(kArmLength, r, r * 0.72f).Colored(look_.Skin);
         if (look_.Garment != Top::Tee) return Capsule(kArmLength, r, r * 0.85f).Colored(SleeveColor());
         return Capsule(kArmLength, r * 0.85f, r * 0.75f).Colored(look_.Skin) +
@@ -151,7 +152,7 @@ public:
     }
 
     Shape Forearm() const {
-        const float r = 0.054f * look_.Girth + 0.022f * look_.Muscle;
+        const float r = 0.056f * look_.Girth + 0.022f * look_.Muscle;
         if (look_.Garment == Top::Singlet || look_.Garment == Top::Tee)
             return Capsule(kForearmLength, r * 0.92f, 0.038f).Colored(look_.Skin);
         Shape arm = Sleeve(kForearmLength, r, r * 0.88f).Colored(SleeveColor());
@@ -160,7 +161,7 @@ public:
 
     /// The right one.
     Shape Hand() const {
-        Shape hand = Blob({0.05f, 0.068f, 0.046f}).At({0, -kPalmReach + 0.005f, 0});
+        Shape hand = Blob({0.056f, 0.072f, 0.05f}).At({0, -kPalmReach + 0.005f, 0});
         if (!far_) hand += Rod({-0.02f, -0.02f, 0.015f}, {-0.06f, -0.065f, 0.035f}, 0.022f, 4, 0.016f).Smooth(95);
         return hand.Colored(look_.Skin).Glowing(0.15f);
     }
@@ -169,13 +170,13 @@ public:
         const float r = 0.092f * look_.Girth;
         Shape thigh = Capsule(kThighLength, r, r * 0.8f).Colored(look_.Trousers);
         return look_.Garment == Top::Coat
-                   ? thigh + Sleeve(kThighLength - 0.04f, r * 1.1f, r * 1.42f).Colored(look_.Cloth)
+                   ? thigh + Sleeve(kThighLength - 0.04f, r * 1.2f, r * 1.45f).Colored(look_.Cloth)
                    : thigh;
     }
 
     Shape Shin() const {
         const float r = 0.074f * look_.Girth;
-        return Sleeve(kShinLength, r, r * 0.86f).Colored(look_.Trousers).Graded(Rgb(0xD0D0D8), engine::kWhite);
+        return Sleeve(kShinLength, r, r * 0.86f).Colored(look_.Trousers);
     }
 
     Shape Shoe() const {
@@ -183,7 +184,7 @@ public:
             {-0.075f, -0.07f}, {0.175f, -0.07f}, {0.165f, -0.015f}, {0.05f, 0.025f}, {-0.07f, 0.025f}};
         if (far_) return Box({0.12f, 0.1f, 0.24f}).Colored(look_.Shoes).At({0, -0.04f, 0.05f});
         const Color sole = look_.Shoes.R > 0.5f ? kChalk : look_.Shoes.Shaded(0.55f);
-        return ExtrudeSide(side, 0.125f, 0.022f).Smooth(50).Colored(look_.Shoes) +
+        return ExtrudeSide(side, 0.125f, finish_ == Finish::Hero ? 0.022f : 0).Tapered({0.8f, 1}).Smooth(50).Colored(look_.Shoes) +
                Box({0.125f, 0.03f, 0.25f}).Colored(sole).At({0, 0.015f - kAnkleHeight, 0.05f});
     }
 
@@ -192,7 +193,7 @@ private:
         return look_.Garment == Top::Vest || look_.Garment == Top::TaxiVest ? look_.Under : look_.Cloth;
     }
 
-    Shape Blob(Vec3 radii) const { return Ball(radii, sides_, sides_ / 2 + 1).Smooth(95); }
+    Shape Blob(Vec3 radii) const { return Ball(radii, sides_, sides_ / 2).Smooth(95); }
 
     /// Round at the top and cut off below.
     Shape Sleeve(float length, float top, float bottom) const {
@@ -204,16 +205,19 @@ private:
     }
     Shape Rounded(Outline profile, float top) const {
         profile.push_back({top, 0});
-        if (!far_) profile.push_back({top * 0.7f, top * 0.7f});
-        profile.push_back({0, top * 0.95f});
-        return Lathe(profile, sides_).Smooth(75);
+        if (finish_ == Finish::Hero) profile.push_back({top * 0.72f, top * 0.62f});
+        profile.push_back({0, top * (finish_ == Finish::Hero ? 0.85f : 0.7f)});
+        // Lit as an endless tube, a limb shows no seam where it meets the next.
+        return Lathe(profile, sides_).Smooth(75).Edited([](engine::Vertex& vertex) {
+            const Vec3 outwards = engine::Normalized(vertex.Position * Vec3(1, 0, 1));
+            if (vertex.Position.y <= 0 && outwards != Vec3(0)) vertex.Normal = outwards;
+        });
     }
     Shape Cuff(float end, float radius, Color color) const {
         return Cylinder(radius, 0.04f, sides_).Smooth(70).At({0, -end - 0.002f, 0}).Colored(color);
     }
     Shape Collar(Color color, float thickness = 0.026f) const {
-        return Torus(0.068f + thickness / 2, thickness, sides_ + 2, 4)
-            .Smooth(95)
+        return Torus(0.068f + thickness / 2, thickness, sides_, finish_ == Finish::Hero ? 5 : 3).Smooth(125)
             .Turned({14, 0, 0})
             .At({0, 0.455f, 0})
             .Colored(color);
@@ -228,22 +232,24 @@ private:
         return trunk_.Panel(kFront, {0.002f, 0.44f - depth}, {halfWidth, 0.44f}, color, 0, layer);
     }
 
+    /// The point of a scarf that hangs down the back.
+    Shape Kerchief(Color cloth, Color border) const {
+        return trunk_.Panel(kBack, {0.002f, 0.17f}, {0.125f, 0.42f}, border, 0, 3) + trunk_.Panel(kBack, {0.002f, 0.21f}, {0.106f, 0.43f}, cloth, 0, 4);
+    }
+
     Shape Trimmings() const {
         const Color shade = look_.Cloth.Shaded(0.75f);
         switch (look_.Garment) {
             case Top::Tee: return trunk_.Band(0.2f, 0.29f, look_.Accent) + Collar(look_.Accent, 0.016f);
             case Top::Singlet:
-                return trunk_.Panel(kFront, {0.05f, 0.3f}, {0.11f, 0.43f}, look_.Skin) +
-                       trunk_.Band(0.41f, 0.465f, look_.Skin) + trunk_.Band(0.12f, 0.17f, look_.Accent);
+                return Neckline(0.17f, 0.1f, look_.Skin) + trunk_.Panel(kFront, {0.09f, 0.43f}, {0.05f, 0.465f}, look_.Skin) + trunk_.Band(0.12f, 0.17f, look_.Accent);
             case Top::Shirt:
                 return Collar(look_.Under) + Buttons(look_.Under) + trunk_.Band(-0.07f, -0.02f, kLeather) +
                        trunk_.Panel(kFront, {0.032f, 0.22f}, {0.032f, 0.29f}, shade, 0.085f).Mirrored();
             case Top::Jacket: {
                 Shape jacket = Collar(shade, 0.032f) + trunk_.Band(-0.07f, -0.02f, look_.Accent) +
                                trunk_.Panel(kFront, {0.04f, -0.07f}, {0.06f, 0.45f}, look_.Under, 0, 2);
-                return jacket + trunk_.Panel(kBack, {0.002f, 0.08f}, {0.125f, 0.3f}, look_.Accent) +
-                       trunk_.Panel(kBack, {0.002f, 0.19f}, {0.062f, 0.3f}, look_.Cloth, 0, 2) +
-                       trunk_.Panel(kBack, {0.125f, 0.33f}, {0.125f, 0.37f}, look_.Accent);
+                return jacket + trunk_.Panel(kBack, {0.019f, -0.02f}, {0.022f, 0.45f}, look_.Accent, 0.036f).Mirrored();
             }
             case Top::Suit:
                 return Collar(look_.Under, 0.02f) + Neckline(0.36f, 0.11f, shade) +
@@ -267,7 +273,7 @@ private:
     /// A little girl who rides on the back and looks over the left shoulder.
     Shape Child() const {
         const Look girl{.Size = 0.5f, .Skin = look_.Skin, .Hairdo = Hair::Shaggy, .Expression = Mouth::Grin};
-        const HeadShapes head = ModelHead(girl, Finish::Street);
+        const HeadShapes head = ModelHead(girl, finish_);
         Shape face = head.Head + head.Eyes;
         face += (Blob({0.07f, 0.11f, 0.07f}).Colored(girl.HairColor).At({0.26f, 0.02f, -0.04f}) +
                  Blob(Vec3(0.05f)).Colored(kRed).At({0.22f, 0.13f, 0}))
@@ -288,7 +294,7 @@ private:
             case Extra::Tie: return trunk_.Panel(kFront, {0.028f, 0.2f}, {0.012f, 0.43f}, look_.Accent, 0, 3);
             case Extra::NeckScarf:
                 return Collar(look_.Accent, 0.042f) +
-                       trunk_.Panel(kFront, {0.034f, 0.1f}, {0.03f, 0.43f}, look_.Accent, 0.075f, 4).Mirrored();
+                       trunk_.Panel(kFront, {0.034f, 0.1f}, {0.03f, 0.43f}, look_.Accent, 0.06f, 4) + Kerchief(look_.Accent, kCream);
             case Extra::Backpack:
                 return Box({0.28f, 0.33f, 0.15f}, 0.04f).Colored(look_.Accent).At({0, 0.22f, -back - 0.06f}) +
                        Box({0.19f, 0.13f, 0.04f}).Colored(look_.Accent.Shaded(0.75f)).At({0, 0.16f, -back - 0.14f}) +

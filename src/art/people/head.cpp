@@ -34,8 +34,7 @@ public:
                  : finish == Finish::Street ? 12
                                             : 18),
           rings_(far_                       ? 2
-                 : finish == Finish::Street ? 4
-                                            : 6) {}
+                 : finish == Finish::Street ? 4 : 6) {}
 
     /// A layer `thickness` above the skull, from `from` degrees below the crown to the hem, where it turns in.
     Shape Shell(float thickness, const Hem& hem, float from = 0) const {
@@ -54,10 +53,10 @@ public:
                 if (ring > 0 || from > 0) shell.Face({a, c, point(ring, side + 1)});
             }
         }
-        return shell.Smooth(65);
+        return shell.Edited([](engine::Vertex& vertex) { vertex.Normal = glm::normalize(vertex.Position); });
     }
 
-    Shape Blob(Vec3 radii) const { return Ball(radii, sides_ / 3 + 2, rings_ / 2 + 2).Smooth(85); }
+    Shape Blob(Vec3 radii) const { return Ball(radii, std::max(sides_ / 2 - 1, 4), std::max(rings_ - 1, 2)).Smooth(100); }
     Shape Turned(const Outline& profile) const { return Lathe(profile, sides_).Smooth(50); }
     Shape Spot(Vec2 centre, Vec2 radii, Color color) const {
         return Plate(Ellipse(radii, sides_ / 2 + 2), color).At({centre, 0});
@@ -65,6 +64,7 @@ public:
 
     Shape Skull() const { return Ball(kHeadRadii, sides_, rings_ * 2).Smooth(85); }
     bool IsFar() const { return far_; }
+    bool IsFine() const { return sides_ > 12; }
 
 private:
     bool far_;
@@ -100,17 +100,17 @@ Shape Eyes(const Look& look, const Sculptor& sculptor) {
 }
 
 Shape Smile(const Look& look) {
-    const float lift = look.Beard == Whiskers::Beard ? 8 : look.Beard == Whiskers::Stubble ? 2.5f : 0.5f;
+    const float lift = look.Beard == Whiskers::None ? 0.5f : 2;
+    const Vec3 drop{0, look.Beard == Whiskers::None ? 0 : -0.012f, 0};  // To clear a moustache.
     if (look.Expression == Mouth::Grin) {
-        Shape mouth = Drawn(Plate(Arc({0, -0.086f}, 0.056f, 180, 360, 6), Rgb(0x6E2020)), lift + 0.5f);
+        Shape mouth = Drawn(Plate(Arc({0, -0.086f}, 0.056f, 180, 360, 6), Rgb(0x6E2020)).At(drop), lift + 0.5f);
         return mouth + Drawn(Plate({{-0.05f, -0.089f}, {0.05f, -0.089f}, {0.041f, -0.108f}, {-0.041f, -0.108f}}, kChalk)
-                                 .Glowing(0.4f),
-                             lift + 2);
+                                 .Glowing(0.4f).At(drop), lift + 2);
     }
     Outline line = Arc({0, -0.066f}, 0.06f, 205, 335, 5);
     const Outline upper = Arc({0, -0.025f}, 0.084f, 295, 245, 3);
     line.insert(line.end(), upper.begin(), upper.end());
-    return Drawn(Plate(line, look.Hairdo == Hair::Headscarf ? kLips : Rgb(0x8A3630)), lift);
+    return Drawn(Plate(line, look.Hairdo == Hair::Headscarf ? kLips : Rgb(0x8A3630)).At(drop), lift);
 }
 
 Shape Features(const Look& look, const Sculptor& sculptor) {
@@ -144,21 +144,22 @@ Shape FacialHair(const Look& look, const Sculptor& sculptor) {
     hair.Smooth(80).Mirrored().Colored(look.HairColor);
     if (look.Beard == Whiskers::Stubble || look.Beard == Whiskers::Beard) {
         const bool full = look.Beard == Whiskers::Beard;
-        hair += sculptor.Shell(full ? 0.02f : 0.007f, {{0, 62}, {30, 66}, {60, 76}, {85, 95}, {120, 40}, {180, 30}})
+        hair += sculptor.Shell(full ? 0.02f : 0.006f, {{0, 50}, {20, 54}, {40, 66}, {60, 70}, {80, 92}, {100, 80}, {120, 30}, {180, 10}})
                     .Scaled({1, -1, 1})
-                    .Colored(full ? look.HairColor : engine::Lerp(look.Skin, look.HairColor, 0.35f));
+                    .Colored(full ? look.HairColor : engine::Lerp(look.Skin, look.HairColor, 0.3f));
+        if (full) hair += sculptor.Blob({0.11f, 0.07f, 0.08f}).Colored(look.HairColor).At({0, -0.2f, 0.105f});
     }
     return hair;
 }
 
-Shape Spectacles(const Look& look) {
+Shape Spectacles(const Look& look, int sides) {
     if (look.Eyewear == Glasses::None) return {};
     const bool dark = look.Eyewear == Glasses::Dark;
     Shape side =
         dark ? Extrude({{-0.058f, 0.042f}, {0.062f, 0.046f}, {0.058f, -0.02f}, {0.02f, -0.046f}, {-0.04f, -0.04f}},
                        0.012f)
                    .Glossy()
-             : Torus(0.056f, 0.007f, 10, 3).Turned({90, 0, 0});
+             : Torus(0.056f, 0.007f, sides, 3).Turned({90, 0, 0});
     side.Turned({0, 16, 0}).At({0.076f, 0.004f, 0.202f});
     side += Tube({{0.13f, 0.02f, 0.185f}, {0.195f, 0.025f, 0.1f}, {0.214f, 0.025f, 0}}, 0.007f, 3);
     side += Rod({0, 0.025f, 0.215f}, {0.026f, 0.02f, 0.215f}, 0.007f, 3);
@@ -168,7 +169,7 @@ Shape Spectacles(const Look& look) {
 /// The scarf frames the face, with a little hair showing, and is knotted under the chin.
 Shape Headscarf(const Look& look, const Sculptor& sculptor) {
     const Color cloth = look.HeadwearColor;
-    Shape scarf = sculptor.Shell(0.034f, {{0, 122}, {90, 120}, {180, 128}})
+    Shape scarf = sculptor.Shell(0.036f, {{0, 122}, {90, 118}, {180, 116}})
                       .Turned({-90, 0, 0})
                       .Scaled({1, 1.06f, 1})
                       .Colored(cloth);
@@ -177,13 +178,7 @@ Shape Headscarf(const Look& look, const Sculptor& sculptor) {
                  .At({0, 0, -0.025f})
                  .Colored(cloth);
     if (sculptor.IsFar()) return scarf;
-    scarf += sculptor.Shell(0.012f, {{0, 42}, {30, 62}, {60, 88}, {90, 80}, {180, 10}}).Colored(look.HairColor);
-    scarf += Torus(0.198f, 0.017f, 12, 4)
-                 .Smooth(95)
-                 .Scaled({1.02f, 1, 1.02f})
-                 .Turned({94, 0, 0})
-                 .At({0, -0.008f, 0.13f})
-                 .Colored(look.Accent);
+    scarf += sculptor.Shell(0.013f, {{0, 42}, {30, 58}, {60, 84}, {90, 80}, {180, 10}}).WithoutWhere([](Vec3 centre, Vec3) { return centre.z < 0.06f; }).Colored(look.HairColor);
     scarf += sculptor.Blob({0.035f, 0.085f, 0.018f})
                  .Turned({-16, 0, 22})
                  .At({0.035f, -0.3f, 0.15f})
@@ -212,7 +207,7 @@ void AddHair(HeadShapes& head, const Look& look, const Sculptor& sculptor) {
                              .Colored(look.HairColor);
             return;
         case Hair::Shaved:
-            head.Head += sculptor.Shell(0.008f, hairline).Colored(engine::Lerp(look.Skin, look.HairColor, 0.7f));
+            head.Head += sculptor.Shell(0.014f, hairline).Colored(engine::Lerp(look.Skin, look.HairColor, 0.7f));
             return;
         case Hair::Short:
             tuft({0.13f, 0.055f, 0.09f}, {28, 0, -14}, {0.04f, 0.17f, 0.11f});
@@ -235,7 +230,13 @@ void AddHair(HeadShapes& head, const Look& look, const Sculptor& sculptor) {
             tuft({0.03f, 0.06f, 0.03f}, {-20, 0, 20}, {0, 0.25f, -0.04f});
             return;
     }
-    head.Head += sculptor.Shell(0.02f, hairline).Colored(look.HairColor);
+    head.Head += sculptor.Shell(0.024f, hairline).Colored(look.HairColor);
+    // Locks at the nape break the outline of the head that the player follows all day.
+    if (sculptor.IsFine()) {
+        for (const float around : {128.0f, 154.0f, 180.0f, 206.0f, 232.0f}) {
+            head.Head += Ball({0.06f, 0.11f, 0.035f}, 6, 4).Smooth(100).Colored(look.HairColor).Turned({14, 0, 0}).At({0, -0.05f, 0.195f}).Turned({0, around, 0});
+        }
+    }
 }
 
 Shape HatShape(const Look& look, const Sculptor& sculptor) {
@@ -277,7 +278,7 @@ Shape HatShape(const Look& look, const Sculptor& sculptor) {
                 .Turned({-10, 0, 5})
                 .At({0, 0.1f, -0.005f});
         case Hat::Beanie:
-            return dome(0.04f).Scaled({1, 1.12f, 1}) + Torus(0.222f, 0.034f, 12, 4)
+            return dome(0.04f).Scaled({1, 1.2f, 1}) + sculptor.Blob(Vec3(0.05f)).Colored(kCream).At({0, 0.32f, -0.02f}) + Torus(0.212f, 0.036f, 12, 4)
                                                            .Smooth(95)
                                                            .Colored(cloth.Shaded(0.82f))
                                                            .Turned({-14, 0, 0})
@@ -297,7 +298,7 @@ Shape HatShape(const Look& look, const Sculptor& sculptor) {
                                      {0.2f, 0.12f},
                                      {0.12f, 0.185f},
                                      {0, 0.2f}}) +
-                    sculptor.Blob({0.035f, 0.15f, 0.215f}).At({0, 0.08f, 0}).WithoutWhere([](Vec3 c, Vec3) {
+                    Ball({0.035f, 0.135f, 0.215f}, 4, 8).At({0, 0.08f, 0}).WithoutWhere([](Vec3 c, Vec3) {
                         return c.y < 0.02f;
                     }))
                 .Colored(cloth)
@@ -319,8 +320,11 @@ Shape HatShape(const Look& look, const Sculptor& sculptor) {
 HeadShapes ModelHead(const Look& look, Finish finish) {
     const Sculptor sculptor(finish);
     HeadShapes head{sculptor.Skull().Colored(look.Skin), HatShape(look, sculptor)};
+    if (look.Hairdo != Hair::Balding && !sculptor.IsFar()) {
+        head.Head.WithoutWhere([](Vec3 centre, Vec3) { return centre.y > 0.185f || (centre.y > -0.05f && centre.z < -0.11f); });
+    }
     if (look.Eyewear != Glasses::Dark || sculptor.IsFar()) head.Eyes = Eyes(look, sculptor);
-    if (!sculptor.IsFar()) head.Head += Features(look, sculptor) + FacialHair(look, sculptor) + Spectacles(look);
+    if (!sculptor.IsFar()) head.Head += Features(look, sculptor) + FacialHair(look, sculptor) + Spectacles(look, sculptor.IsFine() ? 14 : 8);
     // Skin keeps some of its warmth in the shade, where a face would otherwise turn grey.
     head.Head.Edited([](engine::Vertex& vertex) { vertex.Glow = std::max<std::uint8_t>(vertex.Glow, 60); });
     AddHair(head, look, sculptor);

@@ -19,7 +19,7 @@ enum class Top {
     Tee,       ///< Short sleeves, with a band across the chest.
     Singlet,   ///< Bare arms.
     Shirt,     ///< Buttoned.
-    Jacket,    ///< Open over a shirt, with a mark on its back.
+    Jacket,    ///< Open over a shirt, with stripes down its back.
     Suit,      ///< Lapels over a shirt.
     Vest,      ///< A waistcoat over shirt sleeves.
     TaxiVest,  ///< As `Vest`, with a chequered band.
@@ -64,7 +64,7 @@ inline constexpr float kShinLength = 0.34f;
 inline constexpr float kThighLength = 0.36f;
 inline constexpr float kHipHeight = kAnkleHeight + kShinLength + kThighLength;
 inline constexpr float kWaistHeight = 0.08f;     ///< Above the hips.
-inline constexpr float kShoulderHeight = 0.37f;  ///< Above the waist.
+inline constexpr float kShoulderHeight = 0.355f;  ///< Above the waist.
 inline constexpr float kNeckHeight = 0.46f;      ///< Above the waist.
 inline constexpr float kArmLength = 0.27f;
 inline constexpr float kForearmLength = 0.24f;

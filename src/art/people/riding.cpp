@@ -92,16 +92,17 @@ private:
     void Pose() const {
         Node& hips = figure_[Joint::Hips];
         const float rest = driving_ ? engine::Eased(engine::Ease::Smooth, footDown_) : 0;
-        hips.SetLocalPosition({0.03f * turn_ - 0.04f * rest, kSeatToHips, 0});
+        hips.SetLocalPosition({0.03f * turn_ - 0.04f * rest, kSeatToHips, driving_ ? 0 : -0.04f});
 
         // He bends further than the bike asks if his arms are short.
-        float lean = (driving_ ? bike_->RiderLean : bike_->RiderLean * 0.4f - 6) + tuck_ + std::sin(clock_ * 2);
+        float lean = (driving_ ? bike_->RiderLean + tuck_ : (bike_->RiderLean + tuck_) * 0.5f - 10) + std::sin(clock_ * 2);
+        const float peek = driving_ ? 0 : -11;  // A passenger looks past the rider's right shoulder.
         do {
             hips.SetLocalEuler({lean * 0.45f, 0, 0});
-            figure_[Joint::Chest].SetLocalEuler({lean * 0.55f, 8 * turn_, -9 * turn_});
+            figure_[Joint::Chest].SetLocalEuler({lean * 0.55f, 8 * turn_, peek - 9 * turn_});
         } while (driving_ && !ReachesGrips() && (lean += 0.25f) < 70);
-        const float glance = driving_ ? 14 * rest * std::sin(clock_ * 0.7f) : 24 + 10 * std::sin(clock_ * 0.9f);
-        figure_[Joint::Head].SetLocalEuler({-lean * 0.85f, 14 * turn_ + glance, 12 * turn_});
+        const float glance = driving_ ? 14 * rest * std::sin(clock_ * 0.7f) : 38 + 10 * std::sin(clock_ * 0.9f);
+        figure_[Joint::Head].SetLocalEuler({-lean * 0.85f, 14 * turn_ + glance, 12 * turn_ + peek / 2});
 
         for (const Side& side : kSides) {
             PoseArm(side);
@@ -123,7 +124,7 @@ private:
 
     void PoseArm(const Side& side) const {
         const Vec3 target =
-            driving_ ? GripOf(side) : PlaceIn(figure_[Joint::Chest], bike_->Seat, {side.Sign * 0.22f, 0.3f, 0.02f});
+            driving_ ? GripOf(side) : PlaceIn(figure_[Joint::Chest], bike_->Seat, {side.Sign * 0.21f, 0.27f, -0.04f});
         Reach(figure_[side.Arm], figure_[side.Forearm], figure_[side.Hand], kPalmReach, target,
               {side.Sign, -0.7f, -0.3f}, -1);
         figure_[side.Hand].SetLocalRotation(engine::kNoRotation);
@@ -133,7 +134,7 @@ private:
     void PoseLeg(const Side& side, float down) const {
         const Vec3 mirror{side.Sign, 1, 1};
         const Vec3 peg =
-            driving_ ? bike_->RightPeg.LocalPosition() : bike_->Pillion.LocalPosition() + Vec3(0.33f, -0.44f, 0.2f);
+            driving_ ? bike_->RightPeg.LocalPosition() : bike_->Pillion.LocalPosition() + Vec3(0.34f, -0.44f, 0.1f);
         const Vec3 ground{0.36f, 0.05f, bike_->Seat.LocalPosition().z + 0.12f};
         const Vec3 ankle = (engine::Lerp(peg, ground, down) + Vec3(0, kAnkleHeight, -0.04f)) * mirror;
         Reach(figure_[side.Thigh], figure_[side.Shin], figure_[side.Foot], 0,
