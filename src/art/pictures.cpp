@@ -34,14 +34,14 @@ void AddStudioCamera(Node& stage, Vec3 subject, Vec3 from, float height) {
 void StageBike(Node& stage, CarType type) {
     const Bike bike = BuildBike(stage.AddChild("Bike"), type);
     bike.Steering.SetLocalEuler({0, 8, 0});
-    AddStudioCamera(stage, {0, 0.62f, bike.ColliderOffset.z + 0.06f}, {1, 0.22f, 0.55f},
-                    1.0f + 0.27f * bike.ColliderSize.z);
+    AddStudioCamera(stage, {0, 0.65f, bike.ColliderOffset.z + 0.06f}, {1, 0.22f, 0.55f},
+                    1.06f + 0.26f * bike.ColliderSize.z);
 }
 
 void StagePerson(Node& stage, const Character& character) {
     const Figure figure = BuildFigure(stage.AddChild("Sitter"), character, Finish::Hero);
     figure.Shadow.SetActive(false);
-    AddStudioCamera(stage, figure.Face.Position() - Vec3(0, 0.03f, 0.15f), {0.3f, 0.04f, 1}, 0.86f);
+    AddStudioCamera(stage, figure.Face.Position() - Vec3(0, 0.02f, 0.15f), {0.3f, 0.04f, 1}, 0.8f);
 }
 
 /// The first rider on the first bike, front wheel up, with a grandmother behind him.
@@ -55,18 +55,18 @@ void StageLogoRider(Node& stage) {
     SeatPillion(fare, bike);
     bike.Body.Get<Suspension>().HoldWheelie(18);
     rider[Joint::Head].SetLocalEuler({0, -35, 0});
-    fare[Joint::Head].SetLocalEuler({5, -50, 8});
-    fare[Joint::RightArm].SetLocalEuler({25, 0, 160});
-    fare[Joint::RightForearm].SetLocalEuler({0, 0, 0});
-    AddStudioCamera(stage, {0, 0.95f, -0.1f}, {-1, 0.08f, 0.5f}, 2.3f);
+    fare[Joint::Head].SetLocalEuler({8, -58, -4});
+    fare[Joint::LeftArm].SetLocalEuler({0, -50, -105});
+    fare[Joint::LeftForearm].SetLocalEuler({0, 0, -45});
+    AddStudioCamera(stage, {0, 0.9f, -0.22f}, {-1, 0.08f, 0.5f}, 2.1f);
 }
 
 void StageLogo(Node& stage) {
     using engine::At;
     Node& sheet = engine::AddRect(stage, "Logo");
     engine::AddPicture(sheet, "Sun", engine::Fill(), "logo/sun");
+    engine::AddPicture(sheet, "Wings", engine::Fill(), "logo/wings");
     engine::AddPicture(sheet, "Rider", At({0, 92}, {380, 330}), kLogoRider);
-    engine::AddPicture(sheet, "Ribbon", engine::Fill(), "logo/ribbon");
 
     // Layer on layer makes the letters stand out like a sign: a rim, a side, a lit edge and the face.
     struct Layer {
@@ -74,11 +74,11 @@ void StageLogo(Node& stage) {
         Color Ink;
         float Outline;
     };
-    constexpr Layer kLayers[] = {{14, kNavy, 17},       {0, kNavy, 17},  {12, Rgb(0xD9640E), 5},
-                                 {6, Rgb(0xD9640E), 5}, {-2, kCream, 5}, {2, kGold, 4}};
+    constexpr Layer kLayers[] = {{14, kCream, 25},       {0, kCream, 25},       {14, kNavy, 18}, {0, kNavy, 18},
+                                 {12, Rgb(0xD9640E), 5}, {6, Rgb(0xD9640E), 5}, {-2, kCream, 5}, {2, kGold, 4}};
     for (const Layer& layer : kLayers) {
-        engine::AddLabel(sheet, "Name", At({0, -80 - layer.Drop}, {1000, 400}), Display("درووین"),
-                         {.Size = 230, .Ink = layer.Ink, .Outline = layer.Outline, .OutlineColor = layer.Ink});
+        engine::AddLabel(sheet, "Name", At({0, -98 - layer.Drop}, {1000, 400}), Display("درووین"),
+                         {.Size = 215, .Ink = layer.Ink, .Outline = layer.Outline, .OutlineColor = layer.Ink});
     }
 }
 

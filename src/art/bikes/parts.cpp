@@ -27,7 +27,8 @@ Outline Symmetric(Outline half) {
 }
 
 Shape Tyre(const WheelPlan& wheel) {
-    const float r = wheel.Radius, w = wheel.Width / 2, rim = r - wheel.Sidewall, shoulder = r - wheel.Sidewall * (wheel.Whitewall ? 0.55f : 0.35f);
+    const float r = wheel.Radius, w = wheel.Width / 2, rim = r - wheel.Sidewall,
+                shoulder = r - wheel.Sidewall * (wheel.Whitewall ? 0.55f : 0.35f);
     Shape tyre =
         Lathe({{rim, -w * 0.8f}, {shoulder, -w}, {r, -w * 0.45f}, {r, w * 0.45f}, {shoulder, w}, {rim, w * 0.8f}},
               kWheelSides);

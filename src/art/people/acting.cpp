@@ -120,7 +120,8 @@ Stance Cheer(float t) {
 
 Stance Beg(float t) {
     const LegPose leg{8, 16, 4};
-    return {{22, 10, 100, 50}, {42 + 6 * Wave(2 * t), 10, 48, -14}, leg, leg, {3 * Wave(t), -8, 0}, {4 * Wave(t), 8, 9}};
+    return {{22, 10, 100, 50},  {42 + 6 * Wave(2 * t), 10, 48, -14}, leg, leg, {3 * Wave(t), -8, 0},
+            {4 * Wave(t), 8, 9}};
 }
 
 Stance Dance(float t) {

@@ -41,18 +41,19 @@ Shape PropShape(const Look& look) {
                    Ball(0.055f, 5, 3).Smooth(85).Colored(kOrange).At({0, -0.11f, 0.02f}).Repeated(2, {0, 0, 0.08f});
         case Prop::Bread:
             return (ExtrudeSide({{0, 0.08f},
-                                {0.1f, -0.04f},
-                                {0.16f, -0.46f},
-                                {0.02f, -0.52f},
-                                {-0.15f, -0.47f},
-                                {-0.09f, -0.04f}},
-                               0.035f, 0.012f)
-                       .Colored(Rgb(0xDDA252)) +
-                   Box({0.04f, 0.025f, 0.03f})
-                       .Colored(Rgb(0xA96A2C))
-                       .At({0, -0.16f, -0.04f})
-                       .Repeated(2, {0, -0.05f, 0.08f})
-                       .Repeated(3, {0, -0.11f, 0})).Turned({0, -55, 0});
+                                 {0.1f, -0.04f},
+                                 {0.16f, -0.46f},
+                                 {0.02f, -0.52f},
+                                 {-0.15f, -0.47f},
+                                 {-0.09f, -0.04f}},
+                                0.035f, 0.012f)
+                        .Colored(Rgb(0xDDA252)) +
+                    Box({0.04f, 0.025f, 0.03f})
+                        .Colored(Rgb(0xA96A2C))
+                        .At({0, -0.16f, -0.04f})
+                        .Repeated(2, {0, -0.05f, 0.08f})
+                        .Repeated(3, {0, -0.11f, 0}))
+                .Turned({0, -55, 0});
         case Prop::Briefcase:
             return Luggage({0.09f, 0.27f, 0.38f}, kLeather) +
                    Box({0.1f, 0.04f, 0.05f}).Colored(kGold).Glossy().At({0, -0.12f, 0});

@@ -20,8 +20,8 @@ public:
         const float shoulders = ShoulderWidth(look), chest = depth + 0.012f + 0.04f * look.Muscle;
         cuts_ = {{-0.07f, waist, depth + look.Belly * 0.5f, depth},
                  {0.1f, waist + 0.004f, depth + look.Belly, depth},
-                 {0.3f, shoulders - 0.008f, chest, chest},
-                 {0.415f, shoulders + 0.004f, chest * 0.72f, chest * 0.8f},
+                 {0.3f, shoulders - 0.002f, chest, chest},
+                 {0.405f, shoulders - 0.018f, chest * 0.72f, chest * 0.8f},
                  {0.465f, 0.085f, 0.06f, 0.07f}};
     }
 
@@ -184,7 +184,10 @@ public:
             {-0.075f, -0.07f}, {0.175f, -0.07f}, {0.165f, -0.015f}, {0.05f, 0.025f}, {-0.07f, 0.025f}};
         if (far_) return Box({0.12f, 0.1f, 0.24f}).Colored(look_.Shoes).At({0, -0.04f, 0.05f});
         const Color sole = look_.Shoes.R > 0.5f ? kChalk : look_.Shoes.Shaded(0.55f);
-        return ExtrudeSide(side, 0.125f, finish_ == Finish::Hero ? 0.022f : 0).Tapered({0.8f, 1}).Smooth(50).Colored(look_.Shoes) +
+        return ExtrudeSide(side, 0.125f, finish_ == Finish::Hero ? 0.022f : 0)
+                   .Tapered({0.8f, 1})
+                   .Smooth(50)
+                   .Colored(look_.Shoes) +
                Box({0.125f, 0.03f, 0.25f}).Colored(sole).At({0, 0.015f - kAnkleHeight, 0.05f});
     }
 
@@ -217,7 +220,8 @@ private:
         return Cylinder(radius, 0.04f, sides_).Smooth(70).At({0, -end - 0.002f, 0}).Colored(color);
     }
     Shape Collar(Color color, float thickness = 0.026f) const {
-        return Torus(0.068f + thickness / 2, thickness, sides_, finish_ == Finish::Hero ? 5 : 3).Smooth(125)
+        return Torus(0.068f + thickness / 2, thickness, sides_, finish_ == Finish::Hero ? 5 : 3)
+            .Smooth(125)
             .Turned({14, 0, 0})
             .At({0, 0.455f, 0})
             .Colored(color);
@@ -229,12 +233,13 @@ private:
         return row;
     }
     Shape Neckline(float depth, float halfWidth, Color color, float layer = 1) const {
-        return trunk_.Panel(kFront, {0.002f, 0.44f - depth}, {halfWidth, 0.44f}, color, 0, layer);
+        return trunk_.Panel(kFront, {0.002f, 0.44f - depth}, {halfWidth, 0.43f}, color, 0, layer);
     }
 
     /// The point of a scarf that hangs down the back.
     Shape Kerchief(Color cloth, Color border) const {
-        return trunk_.Panel(kBack, {0.002f, 0.17f}, {0.125f, 0.42f}, border, 0, 3) + trunk_.Panel(kBack, {0.002f, 0.21f}, {0.106f, 0.43f}, cloth, 0, 4);
+        return trunk_.Panel(kBack, {0.002f, 0.17f}, {0.125f, 0.42f}, border, 0, 3) +
+               trunk_.Panel(kBack, {0.002f, 0.21f}, {0.106f, 0.43f}, cloth, 0, 4);
     }
 
     Shape Trimmings() const {
@@ -242,7 +247,9 @@ private:
         switch (look_.Garment) {
             case Top::Tee: return trunk_.Band(0.2f, 0.29f, look_.Accent) + Collar(look_.Accent, 0.016f);
             case Top::Singlet:
-                return Neckline(0.17f, 0.1f, look_.Skin) + trunk_.Panel(kFront, {0.09f, 0.43f}, {0.05f, 0.465f}, look_.Skin) + trunk_.Band(0.12f, 0.17f, look_.Accent);
+                return Neckline(0.17f, 0.1f, look_.Skin) +
+                       trunk_.Panel(kFront, {0.09f, 0.43f}, {0.05f, 0.465f}, look_.Skin) +
+                       trunk_.Band(0.12f, 0.17f, look_.Accent);
             case Top::Shirt:
                 return Collar(look_.Under) + Buttons(look_.Under) + trunk_.Band(-0.07f, -0.02f, kLeather) +
                        trunk_.Panel(kFront, {0.032f, 0.22f}, {0.032f, 0.29f}, shade, 0.085f).Mirrored();
@@ -294,7 +301,8 @@ private:
             case Extra::Tie: return trunk_.Panel(kFront, {0.028f, 0.2f}, {0.012f, 0.43f}, look_.Accent, 0, 3);
             case Extra::NeckScarf:
                 return Collar(look_.Accent, 0.042f) +
-                       trunk_.Panel(kFront, {0.034f, 0.1f}, {0.03f, 0.43f}, look_.Accent, 0.06f, 4) + Kerchief(look_.Accent, kCream);
+                       trunk_.Panel(kFront, {0.034f, 0.1f}, {0.03f, 0.43f}, look_.Accent, 0.06f, 4) +
+                       Kerchief(look_.Accent, kCream);
             case Extra::Backpack:
                 return Box({0.28f, 0.33f, 0.15f}, 0.04f).Colored(look_.Accent).At({0, 0.22f, -back - 0.06f}) +
                        Box({0.19f, 0.13f, 0.04f}).Colored(look_.Accent.Shaded(0.75f)).At({0, 0.16f, -back - 0.14f}) +

@@ -34,7 +34,8 @@ public:
                  : finish == Finish::Street ? 12
                                             : 18),
           rings_(far_                       ? 2
-                 : finish == Finish::Street ? 4 : 6) {}
+                 : finish == Finish::Street ? 4
+                                            : 6) {}
 
     /// A layer `thickness` above the skull, from `from` degrees below the crown to the hem, where it turns in.
     Shape Shell(float thickness, const Hem& hem, float from = 0) const {
@@ -56,7 +57,9 @@ public:
         return shell.Edited([](engine::Vertex& vertex) { vertex.Normal = glm::normalize(vertex.Position); });
     }
 
-    Shape Blob(Vec3 radii) const { return Ball(radii, std::max(sides_ / 2 - 1, 4), std::max(rings_ - 1, 2)).Smooth(100); }
+    Shape Blob(Vec3 radii) const {
+        return Ball(radii, std::max(sides_ / 2 - 1, 4), std::max(rings_ - 1, 2)).Smooth(100);
+    }
     Shape Turned(const Outline& profile) const { return Lathe(profile, sides_).Smooth(50); }
     Shape Spot(Vec2 centre, Vec2 radii, Color color) const {
         return Plate(Ellipse(radii, sides_ / 2 + 2), color).At({centre, 0});
@@ -105,7 +108,9 @@ Shape Smile(const Look& look) {
     if (look.Expression == Mouth::Grin) {
         Shape mouth = Drawn(Plate(Arc({0, -0.086f}, 0.056f, 180, 360, 6), Rgb(0x6E2020)).At(drop), lift + 0.5f);
         return mouth + Drawn(Plate({{-0.05f, -0.089f}, {0.05f, -0.089f}, {0.041f, -0.108f}, {-0.041f, -0.108f}}, kChalk)
-                                 .Glowing(0.4f).At(drop), lift + 2);
+                                 .Glowing(0.4f)
+                                 .At(drop),
+                             lift + 2);
     }
     Outline line = Arc({0, -0.066f}, 0.06f, 205, 335, 5);
     const Outline upper = Arc({0, -0.025f}, 0.084f, 295, 245, 3);
@@ -144,7 +149,9 @@ Shape FacialHair(const Look& look, const Sculptor& sculptor) {
     hair.Smooth(80).Mirrored().Colored(look.HairColor);
     if (look.Beard == Whiskers::Stubble || look.Beard == Whiskers::Beard) {
         const bool full = look.Beard == Whiskers::Beard;
-        hair += sculptor.Shell(full ? 0.02f : 0.006f, {{0, 50}, {20, 54}, {40, 66}, {60, 70}, {80, 92}, {100, 80}, {120, 30}, {180, 10}})
+        hair += sculptor
+                    .Shell(full ? 0.02f : 0.006f,
+                           {{0, 50}, {20, 54}, {40, 66}, {60, 70}, {80, 92}, {100, 80}, {120, 30}, {180, 10}})
                     .Scaled({1, -1, 1})
                     .Colored(full ? look.HairColor : engine::Lerp(look.Skin, look.HairColor, 0.3f));
         if (full) hair += sculptor.Blob({0.11f, 0.07f, 0.08f}).Colored(look.HairColor).At({0, -0.2f, 0.105f});
@@ -178,7 +185,9 @@ Shape Headscarf(const Look& look, const Sculptor& sculptor) {
                  .At({0, 0, -0.025f})
                  .Colored(cloth);
     if (sculptor.IsFar()) return scarf;
-    scarf += sculptor.Shell(0.013f, {{0, 42}, {30, 58}, {60, 84}, {90, 80}, {180, 10}}).WithoutWhere([](Vec3 centre, Vec3) { return centre.z < 0.06f; }).Colored(look.HairColor);
+    scarf += sculptor.Shell(0.013f, {{0, 42}, {30, 58}, {60, 84}, {90, 80}, {180, 10}})
+                 .WithoutWhere([](Vec3 centre, Vec3) { return centre.z < 0.06f; })
+                 .Colored(look.HairColor);
     scarf += sculptor.Blob({0.035f, 0.085f, 0.018f})
                  .Turned({-16, 0, 22})
                  .At({0.035f, -0.3f, 0.15f})
@@ -234,7 +243,12 @@ void AddHair(HeadShapes& head, const Look& look, const Sculptor& sculptor) {
     // Locks at the nape break the outline of the head that the player follows all day.
     if (sculptor.IsFine()) {
         for (const float around : {128.0f, 154.0f, 180.0f, 206.0f, 232.0f}) {
-            head.Head += Ball({0.06f, 0.11f, 0.035f}, 6, 4).Smooth(100).Colored(look.HairColor).Turned({14, 0, 0}).At({0, -0.05f, 0.195f}).Turned({0, around, 0});
+            head.Head += Ball({0.06f, 0.11f, 0.035f}, 6, 4)
+                             .Smooth(100)
+                             .Colored(look.HairColor)
+                             .Turned({14, 0, 0})
+                             .At({0, -0.05f, 0.195f})
+                             .Turned({0, around, 0});
         }
     }
 }
@@ -278,11 +292,13 @@ Shape HatShape(const Look& look, const Sculptor& sculptor) {
                 .Turned({-10, 0, 5})
                 .At({0, 0.1f, -0.005f});
         case Hat::Beanie:
-            return dome(0.04f).Scaled({1, 1.2f, 1}) + sculptor.Blob(Vec3(0.05f)).Colored(kCream).At({0, 0.32f, -0.02f}) + Torus(0.212f, 0.036f, 12, 4)
-                                                           .Smooth(95)
-                                                           .Colored(cloth.Shaded(0.82f))
-                                                           .Turned({-14, 0, 0})
-                                                           .At({0, 0.085f, -0.015f});
+            return dome(0.04f).Scaled({1, 1.2f, 1}) +
+                   sculptor.Blob(Vec3(0.05f)).Colored(kCream).At({0, 0.32f, -0.02f}) +
+                   Torus(0.212f, 0.036f, 12, 4)
+                       .Smooth(95)
+                       .Colored(cloth.Shaded(0.82f))
+                       .Turned({-14, 0, 0})
+                       .At({0, 0.085f, -0.015f});
         case Hat::Peaked:
             return peak(0.11f, kRubber).Glossy(0.6f) +
                    (sculptor.Turned({{0.2f, 0.05f}, {0.265f, 0.13f}, {0.25f, 0.155f}, {0, 0.18f}}).Colored(cloth) +
@@ -321,10 +337,13 @@ HeadShapes ModelHead(const Look& look, Finish finish) {
     const Sculptor sculptor(finish);
     HeadShapes head{sculptor.Skull().Colored(look.Skin), HatShape(look, sculptor)};
     if (look.Hairdo != Hair::Balding && !sculptor.IsFar()) {
-        head.Head.WithoutWhere([](Vec3 centre, Vec3) { return centre.y > 0.185f || (centre.y > -0.05f && centre.z < -0.11f); });
+        head.Head.WithoutWhere(
+            [](Vec3 centre, Vec3) { return centre.y > 0.185f || (centre.y > -0.05f && centre.z < -0.11f); });
     }
     if (look.Eyewear != Glasses::Dark || sculptor.IsFar()) head.Eyes = Eyes(look, sculptor);
-    if (!sculptor.IsFar()) head.Head += Features(look, sculptor) + FacialHair(look, sculptor) + Spectacles(look, sculptor.IsFine() ? 14 : 8);
+    if (!sculptor.IsFar())
+        head.Head +=
+            Features(look, sculptor) + FacialHair(look, sculptor) + Spectacles(look, sculptor.IsFine() ? 14 : 8);
     // Skin keeps some of its warmth in the shade, where a face would otherwise turn grey.
     head.Head.Edited([](engine::Vertex& vertex) { vertex.Glow = std::max<std::uint8_t>(vertex.Glow, 60); });
     AddHair(head, look, sculptor);

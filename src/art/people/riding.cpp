@@ -95,7 +95,8 @@ private:
         hips.SetLocalPosition({0.03f * turn_ - 0.04f * rest, kSeatToHips, driving_ ? 0 : -0.04f});
 
         // He bends further than the bike asks if his arms are short.
-        float lean = (driving_ ? bike_->RiderLean + tuck_ : (bike_->RiderLean + tuck_) * 0.5f - 10) + std::sin(clock_ * 2);
+        float lean =
+            (driving_ ? bike_->RiderLean + tuck_ : (bike_->RiderLean + tuck_) * 0.5f - 10) + std::sin(clock_ * 2);
         const float peek = driving_ ? 0 : -11;  // A passenger looks past the rider's right shoulder.
         do {
             hips.SetLocalEuler({lean * 0.45f, 0, 0});
