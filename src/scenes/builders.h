@@ -16,5 +16,6 @@ void BuildMenuScene(Node& root);
 void AddFoundation(Node& lasting);
 void AddQuests(Node& lasting);
 void AddRadio(Node& lasting);
+void AddLeague(Node& lasting);
 
 }  // namespace game

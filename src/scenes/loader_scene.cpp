@@ -9,6 +9,7 @@ void AddLastingObjects(Node& lasting) {
     AddFoundation(lasting);
     AddQuests(lasting);
     AddRadio(lasting);
+    AddLeague(lasting);
 }
 
 }  // namespace
