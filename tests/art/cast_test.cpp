@@ -81,8 +81,8 @@ TEST_F(CastTest, FiguresOfAKindShareTheirMeshesAndStayWithinBudget) {
         SCOPED_TRACE(NameOf(type));
         const Figure one = BuildPassenger(Root().AddChild("One"), type);
         EXPECT_EQ(one.Renderer.Shape, BuildPassenger(Root().AddChild("Other"), type).Renderer.Shape);
-        EXPECT_LT(one.Renderer.Shape->TriangleCount(), 1700);
-        EXPECT_LT(one.Renderer.FarShape->TriangleCount(), 500);
+        EXPECT_LT(one.Renderer.Shape->TriangleCount(), 1600);
+        EXPECT_LT(one.Renderer.FarShape->TriangleCount(), 550);
     }
 }
 

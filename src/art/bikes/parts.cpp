@@ -146,7 +146,7 @@ Shape Windscreen(Vec3 foot, Vec3 top, float halfWidth, Color color) {
             pane.Face({point(x, y), point(x + 0.5f, y), point(x + 0.5f, y + 0.5f), point(x, y + 0.5f)}, color);
         }
     }
-    return pane.Smooth().Graded(Rgb(0xC8D4DC), engine::kWhite).Glossy().TwoSided();
+    return pane.Smooth().Graded(Rgb(0xC8D4DC), engine::kWhite).Glossy(0.4f).Glowing(0.35f).TwoSided();
 }
 
 void AddFork(Blueprint& bike, float radius, Color sliders) {

@@ -196,7 +196,7 @@ private:
         return look_.Garment == Top::Vest || look_.Garment == Top::TaxiVest ? look_.Under : look_.Cloth;
     }
 
-    Shape Blob(Vec3 radii) const { return Ball(radii, sides_, sides_ / 2).Smooth(95); }
+    Shape Blob(Vec3 radii) const { return Ball(radii, sides_, std::max(sides_ / 2, 3)).Smooth(95); }
 
     /// Round at the top and cut off below.
     Shape Sleeve(float length, float top, float bottom) const {
@@ -210,8 +210,13 @@ private:
         profile.push_back({top, 0});
         if (finish_ == Finish::Hero) profile.push_back({top * 0.72f, top * 0.62f});
         profile.push_back({0, top * (finish_ == Finish::Hero ? 0.85f : 0.7f)});
-        // Lit as an endless tube, a limb shows no seam where it meets the next.
-        return Lathe(profile, sides_).Smooth(75).Edited([](engine::Vertex& vertex) {
+        
+        if (far_) {
+// Four sides make a limb look thinner than it is.
+for (Vec2& point : profile) point.x *= 1.25f;
+}
+// Lit as an endless tube, a limb shows no seam where it meets the next.
+return Lathe(profile, sides_).Smooth(75).Edited([](engine::Vertex& vertex) {
             const Vec3 outwards = engine::Normalized(vertex.Position * Vec3(1, 0, 1));
             if (vertex.Position.y <= 0 && outwards != Vec3(0)) vertex.Normal = outwards;
         });
@@ -256,7 +261,8 @@ private:
             case Top::Jacket: {
                 Shape jacket = Collar(shade, 0.032f) + trunk_.Band(-0.07f, -0.02f, look_.Accent) +
                                trunk_.Panel(kFront, {0.04f, -0.07f}, {0.06f, 0.45f}, look_.Under, 0, 2);
-                return jacket + trunk_.Panel(kBack, {0.019f, -0.02f}, {0.022f, 0.45f}, look_.Accent, 0.036f).Mirrored();
+                if (look_.Hairdo == Hair::Headscarf) return jacket;
+return jacket + trunk_.Panel(kBack, {0.019f, -0.02f}, {0.022f, 0.45f}, look_.Accent, 0.036f).Mirrored();
             }
             case Top::Suit:
                 return Collar(look_.Under, 0.02f) + Neckline(0.36f, 0.11f, shade) +

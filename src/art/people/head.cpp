@@ -33,13 +33,14 @@ public:
           sides_(far_                       ? 6
                  : finish == Finish::Street ? 12
                                             : 18),
-          rings_(far_                       ? 2
+          rings_(far_ ? 3
                  : finish == Finish::Street ? 4
                                             : 6) {}
 
     /// A layer `thickness` above the skull, from `from` degrees below the crown to the hem, where it turns in.
     Shape Shell(float thickness, const Hem& hem, float from = 0) const {
-        const auto point = [&](int ring, int side) {
+        if (far_) thickness += 0.025f;
+const auto point = [&](int ring, int side) {
             const float around = 360.0f * static_cast<float>(side) / static_cast<float>(sides_);
             const float down = engine::Lerp(from, std::max(from, Reach(hem, around)),
                                             static_cast<float>(ring) / static_cast<float>(rings_));
@@ -65,7 +66,8 @@ public:
         return Plate(Ellipse(radii, sides_ / 2 + 2), color).At({centre, 0});
     }
 
-    Shape Skull() const { return Ball(kHeadRadii, sides_, rings_ * 2).Smooth(85); }
+    /// The far one is smaller, to stay inside its coarser hair.
+Shape Skull() const { return Ball(kHeadRadii * (far_ ? 0.9f : 1), sides_, far_ ? 4 : rings_ * 2).Smooth(85); }
     bool IsFar() const { return far_; }
     bool IsFine() const { return sides_ > 12; }
 
@@ -89,7 +91,7 @@ Shape Drawn(Shape drawing, float layer) {
 }
 
 Shape Eyes(const Look& look, const Sculptor& sculptor) {
-    if (sculptor.IsFar()) return Drawn(sculptor.Spot({0.075f, 0}, {0.025f, 0.035f}, kInk), 0).Mirrored();
+    if (sculptor.IsFar()) return Drawn(sculptor.Spot({0.075f, 0}, {0.025f, 0.035f}, kInk), -5).Mirrored();
     Shape eye = Drawn(sculptor.Spot({0.076f, 0.004f}, {0.037f, 0.044f}, kChalk).Glowing(0.45f), 0);
     eye += Drawn(sculptor.Spot({0.07f, 0.002f}, {0.025f, 0.032f}, kInk), 1);
     if (look.Hairdo == Hair::Headscarf) {
@@ -241,8 +243,7 @@ void AddHair(HeadShapes& head, const Look& look, const Sculptor& sculptor) {
     }
     head.Head += sculptor.Shell(0.024f, hairline).Colored(look.HairColor);
     // Locks at the nape break the outline of the head that the player follows all day.
-    if (sculptor.IsFine()) {
-        for (const float around : {128.0f, 154.0f, 180.0f, 206.0f, 232.0f}) {
+    if (sculptor.IsFine() && look.Headwear == Hat::None) { for (const float around : {128.0f, 154.0f, 180.0f, 206.0f, 232.0f}) {
             head.Head += Ball({0.06f, 0.11f, 0.035f}, 6, 4)
                              .Smooth(100)
                              .Colored(look.HairColor)

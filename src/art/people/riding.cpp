@@ -139,7 +139,7 @@ private:
         const Vec3 ground{0.36f, 0.05f, bike_->Seat.LocalPosition().z + 0.12f};
         const Vec3 ankle = (engine::Lerp(peg, ground, down) + Vec3(0, kAnkleHeight, -0.04f)) * mirror;
         Reach(figure_[side.Thigh], figure_[side.Shin], figure_[side.Foot], 0,
-              PlaceIn(figure_[Joint::Hips], bike_->Body, ankle), Vec3(driving_ ? 0.55f : 0.8f, 0.4f, 1) * mirror, 1);
+              PlaceIn(figure_[Joint::Hips], bike_->Body, ankle), Vec3(driving_ ? 0.45f : 0.8f, 0.4f, 1) * mirror, 1);
         figure_[side.Foot].SetRotation(bike_->Body.Rotation() * Euler({6 + 18 * down, side.Sign * 12, 0}));
     }
 

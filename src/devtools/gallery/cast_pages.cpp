@@ -1,6 +1,7 @@
 #include "art/people/riding.h"
 #include "art/pictures.h"
 #include "devtools/gallery/gallery.h"
+#include "engine/render/mesh_renderer.h"
 #include "foundation/data/bike_kinds.h"
 #include "foundation/data/enum_names.h"
 #include "foundation/data/road_kinds.h"
@@ -63,15 +64,28 @@ GalleryPage BikePage(CarType type) {
             .Acts = BikeActs()};
 }
 
+/// A row of bikes under way, from behind and above.
+GalleryPage ConvoyPage(std::string title, int first, int count) {
+    const auto build = [=](Node& stage) {
+        for (int i = 0; i < count; ++i) {
+            Node& place = InLine(stage, i, count, 1.15f);
+            const art::Bike bike = art::BuildBike(place, CarType(first + i));
+            art::SeatRider(art::BuildRider(stage.AddChild("Rider"), first + i), bike);
+            place.SetLocalEuler({0, 180, 0});
+        }
+    };
+    return {.Title = std::move(title), .Build = build, .Eye = {0, 4.6f, 12}, .Target = {0, 0.8f, 0}, .FieldOfView = 19, .Acts = BikeActs()};
+}
+
 GalleryPage WearPage() {
     const auto build = [](Node& stage) {
         for (const HealthState health : AllOf<HealthState>()) {
-            Node& place = InLine(stage, ToInt(health), 3, 1.8f);
+            Node& place = InLine(stage, ToInt(health), 3, 1.7f);
             art::ShowHealth(art::BuildBike(place, CarType::Comex), CarType::Comex, health);
             place.SetLocalEuler({0, -55, 0});
         }
     };
-    return {.Title = "Wear", .Build = build};
+    return {.Title = "Wear", .Build = build, .Eye = {0, 1.6f, 7}};
 }
 
 GalleryPage Lineup(std::string title, int count, std::function<void(Node&, int)> build) {
@@ -124,7 +138,10 @@ std::vector<GalleryPage> CastPages() {
     }
     pages.push_back(Lineup("Others", art::kVipCount + 3, BuildOther));
     for (const CarType type : AllOf<CarType>()) pages.push_back(BikePage(type));
+    pages.push_back(ConvoyPage("Convoy 1", 0, 6));
+    pages.push_back(ConvoyPage("Convoy 2", 6, kEnumCount<CarType> - 6));
     pages.push_back(WearPage());
+    pages.push_back(Lineup("From afar", 5, [](Node& node, int i) { art::BuildPassenger(node, PassengerType(i * 2 + 1)).Renderer.FarDistance = 0; }));
     return pages;
 }
 
