@@ -10,6 +10,9 @@ namespace game::art::parts {
 
 // Finishes
 
+inline constexpr Color kClearPane = Rgb(0xC4E6F5);
+inline constexpr Color kTan = Rgb(0xA8683A);
+
 Shape Bodywork(Shape shape);  ///< In the bike's paint.
 Shape Chromed(Shape shape);
 Shape Enamelled(Shape shape, Color color);
@@ -25,6 +28,8 @@ struct Section {
 };
 /// A rounded skin over the cuts: a tank, a seat, a cowl.
 Shape Hull(const std::vector<Section>& cuts);
+/// An upholstered `Hull`.
+Shape Saddle(const std::vector<Section>& cuts, Color color = kRubber);
 /// As `Hull`, with creases.
 Shape Wedge(const std::vector<Section>& cuts);
 /// A stripe along both flanks of a hull of the same cuts.

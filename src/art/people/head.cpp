@@ -39,16 +39,16 @@ public:
 
     /// A layer `thickness` above the skull, from `from` degrees below the crown to the hem, where it turns in.
     Shape Shell(float thickness, const Hem& hem, float from = 0) const {
-        if (far_) thickness += 0.025f;
+        
 const auto point = [&](int ring, int side) {
             const float around = 360.0f * static_cast<float>(side) / static_cast<float>(sides_);
             const float down = engine::Lerp(from, std::max(from, Reach(hem, around)),
                                             static_cast<float>(ring) / static_cast<float>(rings_));
             return Direction(down, around) *
-                   (kHeadRadii + (ring > rings_ || (ring == 0 && from > 0) ? -0.02f : thickness));
+                   (kHeadRadii + (ring > rings_ || (ring == 0 && from > 0) ? -0.04f : thickness));
         };
         Shape shell;
-        for (int ring = 0; ring < rings_ + (far_ ? 0 : 1); ++ring) {
+        for (int ring = 0; ring <= rings_; ++ring) {
             for (int side = 0; side < sides_; ++side) {
                 const Vec3 a = point(ring, side), b = point(ring + 1, side), c = point(ring + 1, side + 1);
                 shell.Face({a, b, c});
