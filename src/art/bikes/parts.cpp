@@ -81,9 +81,7 @@ Shape Hull(const std::vector<Section>& cuts) {
     return Skin(cuts, Symmetric({{0.7f, -1}, {1, -0.4f}, {1, 0.25f}, {0.8f, 0.75f}, {0.35f, 1}})).Smooth(55);
 }
 
-Shape Saddle(const std::vector<Section>& cuts, Color color) {
-    return Hull(cuts).Colored(color).Glossy(0.15f);
-}
+Shape Saddle(const std::vector<Section>& cuts, Color color) { return Hull(cuts).Colored(color).Glossy(0.15f); }
 
 Shape Wedge(const std::vector<Section>& cuts) {
     return Skin(cuts, Symmetric({{0.55f, -1}, {1, -0.4f}, {1, 0.25f}, {0.45f, 1}}));

@@ -210,13 +210,13 @@ private:
         profile.push_back({top, 0});
         if (finish_ == Finish::Hero) profile.push_back({top * 0.72f, top * 0.62f});
         profile.push_back({0, top * (finish_ == Finish::Hero ? 0.85f : 0.7f)});
-        
+
         if (far_) {
-// Four sides make a limb look thinner than it is.
-for (Vec2& point : profile) point.x *= 1.25f;
-}
-// Lit as an endless tube, a limb shows no seam where it meets the next.
-return Lathe(profile, sides_).Smooth(75).Edited([](engine::Vertex& vertex) {
+            // Four sides make a limb look thinner than it is.
+            for (Vec2& point : profile) point.x *= 1.25f;
+        }
+        // Lit as an endless tube, a limb shows no seam where it meets the next.
+        return Lathe(profile, sides_).Smooth(75).Edited([](engine::Vertex& vertex) {
             const Vec3 outwards = engine::Normalized(vertex.Position * Vec3(1, 0, 1));
             if (vertex.Position.y <= 0 && outwards != Vec3(0)) vertex.Normal = outwards;
         });
@@ -262,7 +262,7 @@ return Lathe(profile, sides_).Smooth(75).Edited([](engine::Vertex& vertex) {
                 Shape jacket = Collar(shade, 0.032f) + trunk_.Band(-0.07f, -0.02f, look_.Accent) +
                                trunk_.Panel(kFront, {0.04f, -0.07f}, {0.06f, 0.45f}, look_.Under, 0, 2);
                 if (look_.Hairdo == Hair::Headscarf) return jacket;
-return jacket + trunk_.Panel(kBack, {0.019f, -0.02f}, {0.022f, 0.45f}, look_.Accent, 0.036f).Mirrored();
+                return jacket + trunk_.Panel(kBack, {0.019f, -0.02f}, {0.022f, 0.45f}, look_.Accent, 0.036f).Mirrored();
             }
             case Top::Suit:
                 return Collar(look_.Under, 0.02f) + Neckline(0.36f, 0.11f, shade) +

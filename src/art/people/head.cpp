@@ -33,14 +33,13 @@ public:
           sides_(far_                       ? 6
                  : finish == Finish::Street ? 12
                                             : 18),
-          rings_(far_ ? 3
+          rings_(far_                       ? 3
                  : finish == Finish::Street ? 4
                                             : 6) {}
 
     /// A layer `thickness` above the skull, from `from` degrees below the crown to the hem, where it turns in.
     Shape Shell(float thickness, const Hem& hem, float from = 0) const {
-        
-const auto point = [&](int ring, int side) {
+        const auto point = [&](int ring, int side) {
             const float around = 360.0f * static_cast<float>(side) / static_cast<float>(sides_);
             const float down = engine::Lerp(from, std::max(from, Reach(hem, around)),
                                             static_cast<float>(ring) / static_cast<float>(rings_));
@@ -67,7 +66,7 @@ const auto point = [&](int ring, int side) {
     }
 
     /// The far one is smaller, to stay inside its coarser hair.
-Shape Skull() const { return Ball(kHeadRadii * (far_ ? 0.9f : 1), sides_, far_ ? 4 : rings_ * 2).Smooth(85); }
+    Shape Skull() const { return Ball(kHeadRadii * (far_ ? 0.9f : 1), sides_, far_ ? 4 : rings_ * 2).Smooth(85); }
     bool IsFar() const { return far_; }
     bool IsFine() const { return sides_ > 12; }
 
@@ -243,7 +242,8 @@ void AddHair(HeadShapes& head, const Look& look, const Sculptor& sculptor) {
     }
     head.Head += sculptor.Shell(0.024f, hairline).Colored(look.HairColor);
     // Locks at the nape break the outline of the head that the player follows all day.
-    if (sculptor.IsFine() && look.Headwear == Hat::None) { for (const float around : {128.0f, 154.0f, 180.0f, 206.0f, 232.0f}) {
+    if (sculptor.IsFine() && look.Headwear == Hat::None) {
+        for (const float around : {128.0f, 154.0f, 180.0f, 206.0f, 232.0f}) {
             head.Head += Ball({0.06f, 0.11f, 0.035f}, 6, 4)
                              .Smooth(100)
                              .Colored(look.HairColor)

@@ -92,7 +92,7 @@ private:
     void Pose() const {
         Node& hips = figure_[Joint::Hips];
         const float rest = driving_ ? engine::Eased(engine::Ease::Smooth, footDown_) : 0;
-        hips.SetLocalPosition({0.03f * turn_ - 0.04f * rest, kSeatToHips, driving_ ? 0 : -0.04f});
+        hips.SetLocalPosition({0.03f * turn_ - 0.06f * rest, kSeatToHips - 0.03f * rest, driving_ ? 0 : -0.04f});
 
         // He bends further than the bike asks if his arms are short.
         float lean =
@@ -136,7 +136,7 @@ private:
         const Vec3 mirror{side.Sign, 1, 1};
         const Vec3 peg =
             driving_ ? bike_->RightPeg.LocalPosition() : bike_->Pillion.LocalPosition() + Vec3(0.34f, -0.44f, 0.1f);
-        const Vec3 ground{0.36f, 0.05f, bike_->Seat.LocalPosition().z + 0.12f};
+        const Vec3 ground{0.35f, 0.04f, bike_->Seat.LocalPosition().z + 0.12f};
         const Vec3 ankle = (engine::Lerp(peg, ground, down) + Vec3(0, kAnkleHeight, -0.04f)) * mirror;
         Reach(figure_[side.Thigh], figure_[side.Shin], figure_[side.Foot], 0,
               PlaceIn(figure_[Joint::Hips], bike_->Body, ankle), Vec3(driving_ ? 0.45f : 0.8f, 0.4f, 1) * mirror, 1);

@@ -53,7 +53,7 @@ GalleryPage BikePage(CarType type) {
         art::SeatRider(rider, bike);
         if (number % 4 == 1) art::SeatPillion(art::BuildPassenger(stage.AddChild("Fare"), PassengerType(number)), bike);
         if (number % 4 == 2) art::BuildParcelBox(bike.BoxMount);
-        if (number % 3 == 1) art::AddHelmet(rider);
+        if (number % 5 == 3 || number == 1) art::AddHelmet(rider);
         working.SetLocalEuler({0, 170, 0});
     };
     return {.Title = fmt::format("Bike {}", ToInt(type)),
@@ -74,7 +74,12 @@ GalleryPage ConvoyPage(std::string title, int first, int count) {
             place.SetLocalEuler({0, 180, 0});
         }
     };
-    return {.Title = std::move(title), .Build = build, .Eye = {0, 4.6f, 12}, .Target = {0, 0.8f, 0}, .FieldOfView = 19, .Acts = BikeActs()};
+    return {.Title = std::move(title),
+            .Build = build,
+            .Eye = {0, 4.6f, 12},
+            .Target = {0, 0.8f, 0},
+            .FieldOfView = 19,
+            .Acts = BikeActs()};
 }
 
 GalleryPage WearPage() {
@@ -141,7 +146,9 @@ std::vector<GalleryPage> CastPages() {
     pages.push_back(ConvoyPage("Convoy 1", 0, 6));
     pages.push_back(ConvoyPage("Convoy 2", 6, kEnumCount<CarType> - 6));
     pages.push_back(WearPage());
-    pages.push_back(Lineup("From afar", 5, [](Node& node, int i) { art::BuildPassenger(node, PassengerType(i * 2 + 1)).Renderer.FarDistance = 0; }));
+    pages.push_back(Lineup("From afar", 5, [](Node& node, int i) {
+        art::BuildPassenger(node, PassengerType(i * 2 + 1)).Renderer.FarDistance = 0;
+    }));
     return pages;
 }
 
