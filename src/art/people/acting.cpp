@@ -195,6 +195,10 @@ private:
         at(Joint::Head) = stance.Head - Vec3(look_.Stoop, 0, 0);
         setArm(Joint::LeftArm, stance.LeftArm, -1);
         setArm(Joint::RightArm, stance.RightArm, 1);
+        if (look_.Holds != Prop::None && look_.Holds != Prop::Cane && !InRightHand(look_.Holds)) {
+            // The wrist gives way, so that a bag hangs straight down.
+            at(Joint::LeftHand).x = std::min(stance.LeftArm.Forward + stance.LeftArm.Elbow, 50.0f);
+        }
         setLeg(Joint::LeftThigh, stance.LeftLeg, -1);
         setLeg(Joint::RightThigh, stance.RightLeg, 1);
         return angles;
