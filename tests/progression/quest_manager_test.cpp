@@ -12,7 +12,8 @@ using enum QuestType;
 
 class Quests : public test::EngineTest {
 protected:
-    QuestManager& Open(const QuestCatalogue& catalogue) {
+    /// By value, since the shipped catalogue ends with the run.
+    QuestManager& Open(QuestCatalogue catalogue) {
         Restart();
         auto& book = Root().Add<QuestManager>(catalogue);
         Step();
