@@ -15,7 +15,11 @@ add_link_options(-fuse-ld=mold)
 if(DROVANE_SANITIZE)
     add_compile_options(-Og -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
-    add_link_options(-fsanitize=address,undefined)
+    add_link_options(-fsanitize=address,undefined -Wl,--export-dynamic)
+    add_library(leak-checking INTERFACE)
+    target_sources(leak-checking INTERFACE
+        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/leak_checking.cpp>)
+    link_libraries(leak-checking)
 endif()
 
 # These settings let checkouts in different folders share one cache, precompiled header included.
