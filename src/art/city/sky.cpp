@@ -1,0 +1,205 @@
+#include "art/city/sky.h"
+
+#include <cmath>
+
+#include "art/kit/kit.h"
+#include "engine/render/camera.h"
+
+namespace game::art {
+
+namespace {
+
+// The backdrop is painted on a cylinder around the camera, from back to front. A place on it is a bearing from +z and
+// a height, both in degrees.
+
+constexpr Color kHaze = Rgb(0xF1E6D4);
+/// Up to here all is haze, so that the houses at the end of the road come out of it unseen.
+constexpr float kHazeTop = 3.4f;
+
+constexpr engine::Atmosphere kMorning{.SunDirection = kSunDirection,
+                                      .Sun = {0.52f, 0.44f, 0.30f},
+                                      .SkyLight = {0.68f, 0.72f, 0.82f},
+                                      .GroundLight = {0.70f, 0.64f, 0.60f},
+                                      .Haze = kHaze,
+                                      .HazeStart = 38,
+                                      .HazeEnd = kHazeEnd};
+
+constexpr engine::Atmosphere kUnderground{.SunDirection = {0.1f, -0.9f, 0.4f},
+                                          .Sun = {0.3f, 0.29f, 0.24f},
+                                          .SkyLight = {0.7f, 0.72f, 0.76f},
+                                          .GroundLight = {0.58f, 0.6f, 0.68f},
+                                          .Haze = Rgb(0x16263A),
+                                          .HazeStart = 20,
+                                          .HazeEnd = 140};
+
+struct Spot {
+    Vec2 Place;
+    Color Tint;
+};
+
+/// Adds a convex face whose corners run clockwise, and which fades into the haze below `clearFrom`.
+void Paint(Shape& sky, std::initializer_list<Spot> corners, float clearFrom = 0) {
+    constexpr float kRadius = 100;
+    const auto base = static_cast<std::uint32_t>(sky.Data.Vertices.size());
+    for (const auto& [place, tint] : corners) {
+        const Vec2 angle = glm::radians(place);
+        engine::Vertex& vertex = sky.Data.Vertices.emplace_back();
+        vertex.Position =
+            kRadius * Vec3(std::sin(angle.x) * std::cos(angle.y), std::sin(angle.y), std::cos(angle.x) * std::cos(angle.y));
+        vertex.SetColor(clearFrom > 0 ? engine::Lerp(kHaze, tint, (place.y - kHazeTop) / (clearFrom - kHazeTop)) : tint);
+    }
+    for (std::uint32_t i = 2; i < corners.size(); ++i) {
+        sky.Data.Indices.insert(sky.Data.Indices.end(), {base, base + i - 1, base + i});
+    }
+}
+
+void PaintAir(Shape& sky) {
+    constexpr std::array<std::pair<float, Color>, 7> kBands{{{-90, kHaze},
+                                                             {kHazeTop, kHaze},
+                                                             {8, Rgb(0xC4E0EC)},
+                                                             {14, Rgb(0x86C6F0)},
+                                                             {24, Rgb(0x4FA5EA)},
+                                                             {45, Rgb(0x3789DE)},
+                                                             {90, Rgb(0x2F78D0)}}};
+    for (float left = 0; left < 360; left += 20) {
+        for (std::size_t i = 1; i < kBands.size(); ++i) {
+            const auto [low, lowTint] = kBands[i - 1];
+            const auto [high, highTint] = kBands[i];
+            Paint(sky, {{{left, low}, lowTint}, {{left, high}, highTint}, {{left + 20, high}, highTint}, {{left + 20, low}, lowTint}});
+        }
+    }
+}
+
+void PaintCloud(Shape& sky, Vec2 foot, float size) {
+    constexpr std::array<Vec2, 4> kPuffs{{{-1.15f, 0.5f}, {1.2f, 0.45f}, {0.5f, 0.72f}, {-0.35f, 0.95f}}};  // x, radius
+    constexpr Color kUnderside = Rgb(0xDDE9F5);
+    for (const Vec2& puff : kPuffs) {
+        const Vec2 centre = foot + Vec2(puff.x * size, 0);
+        const Outline rim = Arc(centre, puff.y * size, 180, 0, 6);
+        const auto spot = [&](Vec2 p) { return Spot{p, engine::Lerp(kUnderside, engine::kWhite, (p.y - foot.y) * 2 / size)}; };
+        for (std::size_t i = 1; i < rim.size(); ++i) Paint(sky, {spot(centre), spot(rim[i - 1]), spot(rim[i])});
+    }
+}
+
+/// A peak with a sunny and a shaded flank, parted by a crooked ridge, and snow above `snowLine`.
+void PaintPeak(Shape& sky, Vec2 top, float snowLine, Color rock, engine::RandomSource& random) {
+    constexpr int kRibs = 7;
+    constexpr float kClearFrom = 8;
+    const float rise = top.y - kHazeTop, spread = rise * random.Range(1.7f, 2.1f);
+    const float snowShare = engine::Clamp01((top.y - snowLine) / rise);
+
+    // Each rib runs from the top over a knee, where the snow ends, down to the haze.
+    std::array<Vec2, kRibs> knees, feet;
+    for (int i = 0; i < kRibs; ++i) {
+        const float across = 2.f * i / (kRibs - 1) - 1;
+        const float share = std::max(snowShare, 0.3f) * (i % 2 ? random.Range(1.1f, 1.4f) : random.Range(0.65f, 0.9f));
+        feet[i] = {top.x + across * spread, kHazeTop};
+        knees[i] = glm::mix(top, feet[i], std::min(share, 0.9f)) + Vec2(random.Range(-0.04f, 0.04f) * spread, 0);
+    }
+    for (int i = 1; i < kRibs; ++i) {
+        constexpr std::array kLight{0.8f, 1.f, 0.72f, 0.18f, 0.42f, 0.f};
+        const Color stone = engine::Lerp(rock * Color{0.8f, 0.85f, 0.98f}, rock * Color{1.14f, 1.06f, 1}, kLight[i - 1]);
+        const Color cap = snowShare > 0 ? engine::Lerp(Rgb(0xB9CDEE), Rgb(0xFFFCF4), kLight[i - 1] * 1.2f) : stone;
+        Paint(sky, {{top, cap}, {knees[i], cap}, {knees[i - 1], cap}}, kClearFrom);
+        Paint(sky, {{knees[i - 1], stone}, {knees[i], stone}, {feet[i], stone}, {feet[i - 1], stone}}, kClearFrom);
+    }
+}
+
+void PaintAlborz(Shape& sky) {
+    engine::RandomSource random(5);
+    for (float bearing = 104; bearing > 8; bearing -= 11) {
+        const float height = 13 - bearing * 0.045f;
+        for (const float side : {-1.f, 1.f}) {
+            const Vec2 top(side * bearing + random.Range(-2, 2), height + random.Range(-1, 1));
+            PaintPeak(sky, top, 8.6f, Rgb(0x93A2CC), random);
+        }
+    }
+    PaintPeak(sky, {7, 12.2f}, 8.8f, Rgb(0x8D9CC8), random);
+    PaintPeak(sky, {-3.5f, 14}, 9.6f, Rgb(0x8796C4), random);
+    for (float bearing = -176; bearing < 180; bearing += 9) {
+        PaintPeak(sky, {bearing, random.Range(6.6f, 8.2f)}, 90, Rgb(0xA3A3BE), random);
+    }
+}
+
+/// An upright band between two heights, each with its half width: lit on the left, shaded on the right.
+void PaintShaft(Shape& sky, float x, Vec2 low, Vec2 high, Color tint, float clearFrom) {
+    for (const float side : {-1.f, 1.f}) {
+        const Color face = side < 0 ? tint : tint * Color{0.8f, 0.83f, 0.92f};
+        const auto rim = [&](Vec2 level, float half) { return Spot{{x + level.x * (side + half) / 2, level.y}, face}; };
+        Paint(sky, {rim(low, -1), rim(high, -1), rim(high, 1), rim(low, 1)}, clearFrom);
+    }
+}
+
+void PaintSkyline(Shape& sky) {
+    engine::RandomSource random(2);
+    for (float bearing = -180; bearing < 180; bearing += random.Range(0.7f, std::abs(bearing) < 20 ? 1.3f : 3)) {
+        const float half = random.Range(0.3f, 0.6f);
+        PaintShaft(sky, bearing, {half, kHazeTop}, {half, random.Range(4.2f, 5.9f)}, Rgb(0xD8CFCB), 5.4f);
+    }
+}
+
+void PaintTower(Shape& sky) {
+    constexpr float kBearing = 3.6f;
+    constexpr Color kShaft = Rgb(0xEFE4D2), kPanes = Rgb(0x5F93B8);
+    // Half width and height of each level, and the colour of the band that ends there.
+    constexpr std::array<Spot, 11> kLevels{{{{0.42f, kHazeTop}, kShaft},
+                                            {{0.3f, 6}, kShaft},
+                                            {{0.2f, 11.7f}, kShaft},
+                                            {{0.85f, 12.6f}, Rgb(0xC9C2BA)},
+                                            {{0.98f, 12.8f}, kShaft},
+                                            {{0.92f, 13.15f}, kPanes},
+                                            {{0.7f, 13.35f}, kShaft},
+                                            {{0.42f, 13.75f}, kPanes},
+                                            {{0.13f, 13.95f}, kShaft},
+                                            {{0.08f, 15.4f}, kShaft},
+                                            {{0.02f, 17.2f}, Rgb(0xE8796A)}}};
+    for (std::size_t i = 1; i < kLevels.size(); ++i) {
+        PaintShaft(sky, kBearing, kLevels[i - 1].Place, kLevels[i].Place, kLevels[i].Tint, 6);
+    }
+}
+
+Shape Sky() {
+    constexpr std::array<Vec3, 10> kClouds{{{-9, 16, 1.9f}, {11, 15.2f, 1.5f}, {-27, 19, 2.6f}, {30, 21, 2.8f}, {-60, 17, 3},
+                                           {68, 16, 2.6f}, {-110, 20, 3.4f}, {115, 22, 3}, {160, 15, 3}, {-158, 18, 2.6f}}};
+    Shape sky;
+    PaintAir(sky);
+    for (const Vec3& cloud : kClouds) PaintCloud(sky, cloud, cloud.z);
+    PaintAlborz(sky);
+    PaintTower(sky);
+    PaintSkyline(sky);
+    return sky;
+}
+
+/// Gives the camera the air of the place it is in.
+class Weather : public Component {
+public:
+    Weather(Camera& camera, MeshRenderer& sky) : camera_(&camera), sky_(sky) { Apply(); }
+
+private:
+    void LateUpdate() override { Apply(); }
+
+    void Apply() {
+        if (!camera_) return;
+        const bool underground = camera_->GetNode().Position().y < -1;
+        camera_->Air = underground ? kUnderground : kMorning;
+        camera_->Background = camera_->Air.Haze;
+        sky_.SetEnabled(!underground);
+    }
+
+    Handle<Camera> camera_;
+    MeshRenderer& sky_;
+};
+
+}  // namespace
+
+Node& DressScene(Node& scene, Camera& camera) {
+    Node& node = scene.AddChild("Sky");
+    MeshRenderer& sky = AddModel(node, "city/sky", Sky, engine::MakeMaterial({.Lit = false, .Hazed = false}));
+    sky.Backdrop = true;
+    sky.CastsShadow = false;
+    camera.Far = kHazeEnd + 10;
+    node.Add<Weather>(camera, sky);
+    return node;
+}
+
+}  // namespace game::art
