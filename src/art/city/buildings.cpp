@@ -241,7 +241,7 @@ void AddRoofClutter(Scenery& house, float width, float top, engine::RandomSource
     AddLedge(house.Trim, Area::Around(x, 1, top, 1), -0.3f, Rgb(0x8FC6E0), -1.3f);
     const Vec3 mast(x + 1.4f, top, 0.8f);
     house.Props += Wire(mast, mast + kUp * 2.6f, 0.04f, kIron);
-    house.Props += Wire({0, 0, -0.5f}, {0, 0, 0.5f}, 0.03f, kIron).Repeated(2, kUp * 0.4f).At(mast + kUp * 2);
+    house.Props += Wire({0, 0, -0.5f}, {0, 0, 0.5f}, 0.03f, kIron).Repeated(2, kUp * 0.4f).At(mast + kUp * 2.f);
 }
 
 }  // namespace
