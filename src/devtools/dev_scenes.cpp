@@ -2,6 +2,7 @@
 
 #include "devtools/gallery/gallery.h"
 #include "devtools/sample_scene.h"
+#include "devtools/street_scene.h"
 #include "devtools/theme_scene.h"
 #include "devtools/widgets_scene.h"
 #include "engine/scene/scene_manager.h"
@@ -16,6 +17,7 @@ void RegisterDevScenes() {
     scenes.Register("Widgets", BuildWidgetsScene);
     scenes.Register("Theme", BuildThemeScene);
     scenes.Register("Gallery", BuildGallery);
+    scenes.Register("Street", BuildStreetScene);
 }
 
 }  // namespace game

@@ -83,8 +83,10 @@ Shape Hull(const Design& design, bool fine) {
         outline.insert(outline.end(), arch.begin(), arch.end());
         outline.push_back({axle - radius, kSill});
     }
-    Shape hull = Painted(ExtrudeSide(outline, design.Width, fine ? 0.07f : 0).Without(-kUp)).ShadedNearGround(0.9f, 0.3f);
-    hull += BoxBetween({0.2f - design.Width / 2, 0.14f, design.Rear() + 0.15f}, {design.Width / 2 - 0.2f, 0.8f, design.Front() - 0.4f})
+    Shape hull =
+        Painted(ExtrudeSide(outline, design.Width, fine ? 0.07f : 0).Without(-kUp)).ShadedNearGround(0.9f, 0.3f);
+    hull += BoxBetween({0.2f - design.Width / 2, 0.14f, design.Rear() + 0.15f},
+                       {design.Width / 2 - 0.2f, 0.8f, design.Front() - 0.4f})
                 .Without(kUp)
                 .Without(-kUp)
                 .Colored(kRubber.Shaded(0.7f));
@@ -94,7 +96,9 @@ Shape Hull(const Design& design, bool fine) {
 /// Lays a pane on a face whose corners run from the bottom left, clockwise. `from` and `to` are shares of the face.
 void AddPane(Shape& shape, const std::array<Vec3, 4>& face, Vec2 from, Vec2 to) {
     const Vec3 out = glm::normalize(glm::cross(face[1] - face[0], face[3] - face[0])) * 0.012f;
-    const auto at = [&](float u, float v) { return glm::mix(glm::mix(face[0], face[3], u), glm::mix(face[1], face[2], u), v) + out; };
+    const auto at = [&](float u, float v) {
+        return glm::mix(glm::mix(face[0], face[3], u), glm::mix(face[1], face[2], u), v) + out;
+    };
     Shape pane;
     pane.Face({at(from.x, from.y), at(from.x, to.y), at(to.x, to.y), at(to.x, from.y)});
     shape += pane.Graded(kPaneLow, kPaneHigh).Glossy(0.3f);
@@ -109,7 +113,8 @@ Shape Glasshouse(const Design& design, const std::vector<Vec2>& sidePanes, Vec2 
     };
     const auto low = ring(foot, cabin.Belt - 0.04f, cabin.RearFoot, cabin.FrontFoot);
     const auto high = ring(top, eave, cabin.RearTop, cabin.FrontTop);
-    Shape house = Painted(Loft({low, high, ring(top - 0.1f, cabin.Roof, cabin.RearTop + 0.16f, cabin.FrontTop - 0.16f)}).Without(-kUp));
+    Shape house = Painted(
+        Loft({low, high, ring(top - 0.1f, cabin.Roof, cabin.RearTop + 0.16f, cabin.FrontTop - 0.16f)}).Without(-kUp));
 
     AddPane(house, {low[0], high[0], high[1], low[1]}, {0.08f, paneHeights.x + 0.08f}, {0.92f, paneHeights.y});
     AddPane(house, {low[2], high[2], high[3], low[3]}, {0.05f, 0.15f}, {0.95f, paneHeights.y});
@@ -126,10 +131,12 @@ Shape Lamps(const Design& design, bool fine) {
     Shape lamps = fine ? Box({tailSize, 0.14f}).Colored(kTailLamp).At({tail, design.Rear() + 0.04f})
                        : OnTail(design, tail, tailSize, kTailLamp);
     lamps += Box({headSize, 0.16f}).Colored(kHeadLamp).At({head, design.Front() - 0.06f});
-    if (fine) lamps += OnTail(design, tail - Vec2(0, tailSize.y * 0.33f), tailSize * Vec2(1, 0.33f), Rgb(0xF5B070), 0.04f);
+    if (fine)
+        lamps += OnTail(design, tail - Vec2(0, tailSize.y * 0.33f), tailSize * Vec2(1, 0.33f), Rgb(0xF5B070), 0.04f);
     lamps.Mirrored().Glowing(0.65f);
 
-    const Shape blinker = Box({0.26f, 0.22f, 0.16f}).Colored(kAmberLamp).Glowing().At({design.Width / 2 - 0.12f, tail.y, design.Rear()});
+    const Shape blinker =
+        Box({0.26f, 0.22f, 0.16f}).Colored(kAmberLamp).Glowing().At({design.Width / 2 - 0.12f, tail.y, design.Rear()});
     lamps += Shape(blinker).OnBone(kRightBlinker) + Shape(blinker).Scaled({-1, 1, 1}).OnBone(kLeftBlinker);
     return lamps;
 }
@@ -146,7 +153,10 @@ Shape Details(const Design& design) {
     details += Rod({-0.5f, 0.22f, design.Rear() + 0.2f}, {-0.5f, 0.22f, design.Rear() - 0.1f}, 0.05f, 5).Colored(kIron);
 
     const Cabin& cabin = design.Top;
-    details += Box({0.2f, 0.13f, 0.09f}).Colored(kCharcoal).At({edge + 0.05f, cabin.Belt + 0.1f, cabin.FrontFoot - 0.25f}).Mirrored();
+    details += Box({0.2f, 0.13f, 0.09f})
+                   .Colored(kCharcoal)
+                   .At({edge + 0.05f, cabin.Belt + 0.1f, cabin.FrontFoot - 0.25f})
+                   .Mirrored();
     const float reach = design.WheelRadius + 0.14f, post = (cabin.RearFoot + cabin.FrontFoot) / 2;
     details += OnFlanks(design, Band(design.RearAxle + reach, design.FrontAxle - reach, 0.48f, 0.55f), kBumper);
     details += OnFlanks(design, Band(post - 0.01f, post + 0.01f, 0.34f, cabin.Belt - 0.08f), kIron);
@@ -175,7 +185,8 @@ Shape Saloon(const Design& design, bool fine) {
 Shape TaxiMarks(const Design& design, bool fine) {
     const Cabin& cabin = design.Top;
     const float z = (cabin.RearTop + cabin.FrontTop) / 2;
-    Shape marks = Block({0.7f, 0.22f, 0.28f}).Tapered({0.8f, 0.5f}).Colored(kCream).Glowing(0.6f).At({0, cabin.Roof, z});
+    Shape marks =
+        Block({0.7f, 0.22f, 0.28f}).Tapered({0.8f, 0.5f}).Colored(kCream).Glowing(0.6f).At({0, cabin.Roof, z});
     marks += Block({0.74f, 0.06f, 0.32f}).Colored(kCharcoal).At({0, cabin.Roof, z});
     for (int i = 0; i < 14 && fine; ++i) {
         const float from = (i - 7) * 0.11f, low = 0.6f + i % 2 * 0.08f;
@@ -226,8 +237,10 @@ Shape Police(bool fine) {
     car += OnFlanks(design, Band(design.Rear() + 0.1f, 1.8f, 0.76f, 0.84f), kPoliceGreen, 0.012f);
     car += OnFlanks(design, Arc({0.3f, 0.64f}, 0.15f, 0, 300, 5), kGold, 0.02f);
     car += OnTail(design, {0, 0.8f}, {0.86f, 0.3f}, kPoliceGreen, 0.006f);
-    car.Face({{-0.6f, 1.06f, -2.05f}, {-0.6f, 1.055f, -1.45f}, {0.6f, 1.055f, -1.45f}, {0.6f, 1.06f, -2.05f}}, kPoliceGreen);
-    car.Face({{-0.6f, 0.99f, 1.05f}, {-0.6f, 0.875f, 1.95f}, {0.6f, 0.875f, 1.95f}, {0.6f, 0.99f, 1.05f}}, kPoliceGreen);
+    car.Face({{-0.6f, 1.06f, -2.05f}, {-0.6f, 1.055f, -1.45f}, {0.6f, 1.055f, -1.45f}, {0.6f, 1.06f, -2.05f}},
+             kPoliceGreen);
+    car.Face({{-0.6f, 0.99f, 1.05f}, {-0.6f, 0.875f, 1.95f}, {0.6f, 0.875f, 1.95f}, {0.6f, 0.99f, 1.05f}},
+             kPoliceGreen);
     return car;
 }
 
@@ -251,7 +264,10 @@ Shape Ambulance(bool fine) {
 
 CarBody BodyOf(const Design& design, std::function<Shape(bool)> build) {
     return {{design.Width, design.Top.Roof, design.Front() - design.Rear()},
-            design.WheelRadius, design.RearAxle, design.FrontAxle, std::move(build)};
+            design.WheelRadius,
+            design.RearAxle,
+            design.FrontAxle,
+            std::move(build)};
 }
 
 }  // namespace
@@ -271,7 +287,9 @@ CarBody AmbulanceBody() { return BodyOf(kVan, Ambulance); }
 Shape CarWheel(float radius, bool fine) {
     constexpr int kSides = 10;
     const float rim = radius * 0.64f;
-    if (!fine) return std::move(Lathe({{radius, -0.12f}, {radius, 0.12f}, {0, 0.12f}}, 6).Colored(kRubber).Turned({0, 0, -90}));
+    if (!fine)
+        return std::move(
+            Lathe({{radius, -0.12f}, {radius, 0.12f}, {0, 0.12f}}, 6).Colored(kRubber).Turned({0, 0, -90}));
     Shape wheel = Lathe({{radius, -0.12f}, {radius, 0.09f}, {rim, 0.125f}}, kSides).Colored(kRubber);
     wheel += Lathe({{rim, 0.125f}, {0, 0.15f}}, kSides).ColoredBy([spoke = 0](Vec3, Vec3) mutable {
         return ++spoke % 2 ? kChrome : kSteel.Shaded(0.8f);

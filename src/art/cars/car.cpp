@@ -26,7 +26,8 @@ constexpr Livery kEmptyPickup{Rgb(0x1668D6)}, kLoadedPickup{kEmptyPickup.Paint, 
 constexpr std::array<std::array<Livery, kLiveryCount>, kEnumCount<ObstacleCarType>> kLiveries{{
     {kWhiteCar, {Rgb(0x2E8FE0)}, kSilverCar, {Rgb(0xD8322F)}, kWhiteCar, kDarkCar, {Rgb(0xF07F22)}, {Rgb(0xD8322F)}},
     {kYellowTaxi, kWhiteCar, kYellowTaxi, kSilverCar, kYellowTaxi, kGreenTaxi, kYellowTaxi, kDarkCar},
-    {kLoadedPickup, kEmptyPickup, kLoadedPickup, kEmptyPickup, kLoadedPickup, kEmptyPickup, kLoadedPickup, kEmptyPickup},
+    {kLoadedPickup, kEmptyPickup, kLoadedPickup, kEmptyPickup, kLoadedPickup, kEmptyPickup, kLoadedPickup,
+     kEmptyPickup},
     {kWhiteCar, kYellowTaxi, kWhiteCar, kWhiteCar, kGreenTaxi, kSilverCar, {Rgb(0x2A9D9A)}, kYellowTaxi},
     {kSilverCar, kWhiteCar, {Rgb(0x9C2A3A)}, kWhiteCar, {Rgb(0xD9C39A)}, {Rgb(0x35589E)}, kYellowTaxi, kWhiteCar},
 }};
@@ -76,10 +77,12 @@ Animator& AddBodyAnimator(Node& chassis, Node& shell, Node& leftBlinker, Node& r
     const Vec3 level(0);
     auto& animator = chassis.Add<Animator>();
     animator.AddState("Parked", pose(Clip::Once(0.1f), {{0, level}}, {{0, level}}));
-    animator.AddState("Running", pose(Clip::Loop(0.9f), {{0, level}},
-                                      {{0, level}, {0.25f, {0.3f, 0, 0.4f}}, {0.65f, {-0.25f, 0, -0.4f}}, {0.9f, level}}));
-    animator.AddState("Crashed", pose(Clip::Once(0.7f), {{0, level}, {0.4f, {0, 9, 0}, Ease::Out}},
-                                      {{0, level}, {0.12f, {7, 0, 4}, Ease::Out}, {0.4f, {-2, 0, -2}}, {0.7f, {0, 0, 1.5f}}}));
+    animator.AddState("Running",
+                      pose(Clip::Loop(0.9f), {{0, level}},
+                           {{0, level}, {0.25f, {0.3f, 0, 0.4f}}, {0.65f, {-0.25f, 0, -0.4f}}, {0.9f, level}}));
+    animator.AddState("Crashed",
+                      pose(Clip::Once(0.7f), {{0, level}, {0.4f, {0, 9, 0}, Ease::Out}},
+                           {{0, level}, {0.12f, {7, 0, 4}, Ease::Out}, {0.4f, {-2, 0, -2}}, {0.7f, {0, 0, 1.5f}}}));
     animator.AddTransition(Animator::kAnyState, "Crashed").When("CrashObstacleCAR", true);
 
     for (const bool right : {false, true}) {
@@ -123,15 +126,16 @@ Car Assemble(Node& node, const std::string& name, const CarBody& body) {
     }
     chassis.Add<RollingWheels>(wheels, body.WheelRadius);
     chassis.Add<engine::BlobShadow>(Vec2(body.Size.x * 1.75f, body.Size.z * 1.45f)).Darkness = 0.75f;
-    return {AddBodyAnimator(chassis, shell, *bones[kLeftBlinker], *bones[kRightBlinker]), renderer, *bones[kExtraBone], body.Size};
+    return {AddBodyAnimator(chassis, shell, *bones[kLeftBlinker], *bones[kRightBlinker]), renderer, *bones[kExtraBone],
+            body.Size};
 }
 
 Car WithBeacons(const Car& car) {
     constexpr float kSeconds = 0.44f;
     Node& left = *car.Renderer.Bones[kLeftBeacon];
     Node& right = *car.Renderer.Bones[kRightBeacon];
-    left.Add<Animator>().AddState("Flashing",
-                                  Clip::Loop(kSeconds).Scale(left, Flashing(kSeconds)).Scale(right, Flashing(kSeconds, false)));
+    left.Add<Animator>().AddState(
+        "Flashing", Clip::Loop(kSeconds).Scale(left, Flashing(kSeconds)).Scale(right, Flashing(kSeconds, false)));
     return car;
 }
 

@@ -234,8 +234,11 @@ void AddRoofClutter(Scenery& house, float width, float top, engine::RandomSource
 
     const Vec3 dish(-side * (width / 2 - 1), top, 0.5f);
     house.Props += Wire(dish, dish + kUp, 0.05f, kIron);
-    house.Props +=
-        Lathe({{0, -0.18f}, {0.65f, 0}}, 7).TwoSided().Colored(kChalk).Turned({-60, side * 50, 0}).At(dish + kUp * 1.1f);
+    house.Props += Lathe({{0, -0.18f}, {0.65f, 0}}, 7)
+                       .TwoSided()
+                       .Colored(kChalk)
+                       .Turned({-60, side * 50, 0})
+                       .At(dish + kUp * 1.1f);
 
     const float x = random.Range(-0.15f, 0.15f) * width;
     AddLedge(house.Trim, Area::Around(x, 1, top, 1), -0.3f, Rgb(0x8FC6E0), -1.3f);

@@ -23,8 +23,8 @@ struct House {
     float Width;
     Style Look;
     int Floors;
-    std::vector<Trade> Shops;          ///< From left to right. With none, it has a door and a garage gate.
-    std::optional<Mural> Painting;     ///< On the side wall that the rider sees.
+    std::vector<Trade> Shops;         ///< From left to right. With none, it has a door and a garage gate.
+    std::optional<Mural> Painting;    ///< On the side wall that the rider sees.
     std::vector<Trade> AroundCorner;  ///< With these, that wall is a second front.
 };
 

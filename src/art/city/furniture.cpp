@@ -46,7 +46,8 @@ Scenery PlaneTree(int seed) {
     for (int i = 0; i < 4; ++i) {
         const bool large = i % 2 == 0;
         const float angle = start + i * engine::kPi / 2;
-        const Vec3 centre = fork + Vec3(std::cos(angle) * 1.15f, random.Range(1.5f, 2.3f), std::sin(angle) * 1.15f) * size;
+        const Vec3 centre =
+            fork + Vec3(std::cos(angle) * 1.15f, random.Range(1.5f, 2.3f), std::sin(angle) * 1.15f) * size;
         crown(centre, (large ? 1.35f : 1.05f) * size, random.Range(0.88f, 1.02f), large);
         if (i > 0) tree.Trim += Bough(fork - kUp * 0.3f, centre, 0.13f, 0.06f, 3).Colored(kBark);
     }
@@ -87,7 +88,12 @@ Scenery StreetLamp(Color banner) {
                      .ColoredBy([&](Vec3, Vec3 normal) { return normal.y < -0.9f ? kHeadLamp : kPole; })
                      .At(head);
     const auto cloth = [](const Outline& outline, Color color, float out) {
-        return Plate(outline, color).At({0, 0, -out}).Around(kUp, 2).Glowing(0.4f).Turned({0, 90, 0}).At({0, 0, -0.48f});
+        return Plate(outline, color)
+            .At({0, 0, -out})
+            .Around(kUp, 2)
+            .Glowing(0.4f)
+            .Turned({0, 90, 0})
+            .At({0, 0, -0.48f});
     };
     lamp.Bulk += cloth({{-0.34f, 5.7f}, {0.34f, 5.7f}, {0.34f, 4.2f}, {0, 3.85f}, {-0.34f, 4.2f}}, banner, 0);
     lamp.Trim += cloth({{0, 5.3f}, {0.22f, 4.9f}, {0, 4.5f}, {-0.22f, 4.9f}}, kCream, 0.02f);
@@ -111,7 +117,8 @@ Scenery Bench() {
     Scenery bench;
     AddLedge(bench.Props, Area::Around(0, 1.9f, 0.4f, 0.09f), 0.3f, kWood, -0.25f);
     AddLedge(bench.Props, Area::Around(0, 1.9f, 0.6f, 0.35f), -0.22f, kWood, -0.3f);
-    for (const float x : {-0.75f, 0.75f}) AddLedge(bench.Props, Area::Around(x, 0.1f, 0, 0.4f), 0.25f, kCharcoal, -0.3f);
+    for (const float x : {-0.75f, 0.75f})
+        AddLedge(bench.Props, Area::Around(x, 0.1f, 0, 0.4f), 0.25f, kCharcoal, -0.3f);
     return bench;
 }
 
@@ -133,10 +140,12 @@ Scenery Kiosk() {
     Scenery kiosk;
     kiosk.Bulk += Block({2.6f, 2.6f, 1.5f}).Colored(kGold).ShadedNearGround(2.6f, 0.25f);
     kiosk.Bulk += Box({3.2f, 0.6f, 2.2f}).Tapered({0.5f, 0.3f}).Colored(kGreen).At({0, 2.9f, 0});
-    Shape face = WindowPlate(Trade::Books, {1.3f, 1}).At({0, 1.5f, 0}) + BoardPlate(Board::Kiosk, 1.45f).At({0, 2.3f, 0});
+    Shape face =
+        WindowPlate(Trade::Books, {1.3f, 1}).At({0, 1.5f, 0}) + BoardPlate(Board::Kiosk, 1.45f).At({0, 2.3f, 0});
     kiosk.Signs += Shape(face).At({0, 0, -1.33f}).Around(kUp, 2).Turned({0, 90, 0});
     kiosk.Signs += face.Scaled({1.4f, 1, 1}).At({0, 0, -0.78f});
-    for (int i = 0; i < 5; ++i) AddLedge(kiosk.Props, Area::Around(i * 0.5f - 1, 0.4f, 0, 0.25f), 1.2f, kPapers[i], 0.8f);
+    for (int i = 0; i < 5; ++i)
+        AddLedge(kiosk.Props, Area::Around(i * 0.5f - 1, 0.4f, 0, 0.25f), 1.2f, kPapers[i], 0.8f);
     kiosk.CastBox({-1.4f, 0, -0.9f}, {1.4f, 2.8f, 0.9f});
     return kiosk;
 }
@@ -145,8 +154,10 @@ Scenery FlowerBed(Color blooms) {
     Scenery bed;
     bed.Trim += Block({2.6f, 0.55f, 0.62f}).Tapered({0.94f, 0.7f}).Colored(Rgb(0x459A3F)).ShadedNearGround(0.55f);
     for (int i = 0; i < 5; ++i) {
-        bed.Props +=
-            Ball({0.2f, 0.13f, 0.2f}, 4, 2).Colored(blooms).Glowing(0.35f).At({i * 0.5f - 1, 0.58f, i % 2 * 0.2f - 0.1f});
+        bed.Props += Ball({0.2f, 0.13f, 0.2f}, 4, 2)
+                         .Colored(blooms)
+                         .Glowing(0.35f)
+                         .At({i * 0.5f - 1, 0.58f, i % 2 * 0.2f - 0.1f});
     }
     return bed;
 }
@@ -156,10 +167,13 @@ Scenery Footbridge(Color paint, Board banner) {
     constexpr int kPanels = 12;
     Scenery bridge;
     bridge.Bulk += BoxBetween({-kReach, kDeck - 0.4f, -kHalfWidth}, {kReach, kDeck, kHalfWidth}).Colored(paint);
-    bridge.Bulk += ExtrudeSide({{-1.25f, kRoof}, {-0.6f, kRoof + 0.45f}, {0.6f, kRoof + 0.45f}, {1.25f, kRoof}}, 2 * kReach)
-                       .Colored(kChalk);
+    bridge.Bulk +=
+        ExtrudeSide({{-1.25f, kRoof}, {-0.6f, kRoof + 0.45f}, {0.6f, kRoof + 0.45f}, {1.25f, kRoof}}, 2 * kReach)
+            .Colored(kChalk);
     for (int i = 0; i < kPanels; ++i) {
-        const auto joint = [](int n, float z) { return Vec3(kReach * (2.f * n / kPanels - 1), n % 2 ? kRoof : kDeck, z); };
+        const auto joint = [](int n, float z) {
+            return Vec3(kReach * (2.f * n / kPanels - 1), n % 2 ? kRoof : kDeck, z);
+        };
         bridge.Bulk += Wire(joint(i, -kHalfWidth), joint(i + 1, -kHalfWidth), 0.1f, paint);
         bridge.Trim += Wire(joint(i, kHalfWidth), joint(i + 1, kHalfWidth), 0.1f, paint);
     }

@@ -46,7 +46,10 @@ void ComposeAlley(Tile& tile, int variant) {
     Scenery mouth;
     mouth.Pave({sign * kKerbX, kAlley.From}, {sign * kAlleyEnd, kAlley.To}, engine::kWhite, 0, true);
     for (float z = kAlley.From; z < kAlley.To - 0.5f; z += 1) {
-        mouth.Ground.push_back({{{sign * 5.3f, z}, {sign * 5.3f, z + 0.4f}, {sign * 6.3f, z + 1}, {sign * 6.3f, z + 0.6f}}, kKerbPaint, 2});
+        mouth.Ground.push_back(
+            {{{sign * 5.3f, z}, {sign * 5.3f, z + 0.4f}, {sign * 6.3f, z + 1}, {sign * 6.3f, z + 0.6f}},
+             kKerbPaint,
+             2});
     }
     tile.Add(mouth);
     tile.Add(NamePost(Board::Alley).Placed({sign * (kPavementX + 0.4f), 0, kAlley.To + 0.5f}));
@@ -55,13 +58,17 @@ void ComposeAlley(Tile& tile, int variant) {
     if (variant == 0) {
         BuildRow(tile, side, 0, {House{13, Plaster, 3, {Garage, Grocer}}, Landmark{13, WalledGarden}}, 1);
         BuildRow(tile, side, kAlley.To, {House{18, Brick, 4, {Bakery, Fruit, Tea}, Mural::Pomegranates}}, 4);
-        BuildRow(tile, other, 0, {House{16, Stone, 3, {Books, Bank, Juice}}, House{17, Plaster, 4, {Kebab, Nuts, Barber}},
-                  House{17, Modern, 3, {Phones, Photos, Clothes}}}, 7);
+        BuildRow(tile, other, 0,
+                 {House{16, Stone, 3, {Books, Bank, Juice}}, House{17, Plaster, 4, {Kebab, Nuts, Barber}},
+                  House{17, Modern, 3, {Phones, Photos, Clothes}}},
+                 7);
     } else {
         BuildRow(tile, side, 0, {House{14, Stone, 4, {Estate, Sweets}}, House{12, Brick, 3, {Diner, Garage}}}, 3);
         BuildRow(tile, side, kAlley.To, {House{18, Plaster, 4, {Grocer, Flowers, Pharmacy}, Mural::Kites}}, 6);
-        BuildRow(tile, other, 0, {House{17, Brick, 3, {Carpets, Tea, Fruit}}, Landmark{16, WalledGarden},
-                  House{17, Stone, 5, {Clothes, Juice, Bakery}, Mural::Tea}}, 10);
+        BuildRow(tile, other, 0,
+                 {House{17, Brick, 3, {Carpets, Tea, Fruit}}, Landmark{16, WalledGarden},
+                  House{17, Stone, 5, {Clothes, Juice, Bakery}, Mural::Tea}},
+                 10);
     }
 }
 
@@ -74,8 +81,10 @@ constexpr float kCrossReach = 44;
 
 /// Where the signals hang: two over the road and one on each pole.
 constexpr float kSignalZ = kCrossStreet.From - 0.8f, kPoleX = kKerbX + 0.4f, kSignalScale = 1.25f;
-constexpr std::array<Vec3, 4> kSignals{{{-2.5f, 6, kSignalZ - 0.25f}, {2.5f, 6, kSignalZ - 0.25f},
-                                        {-kPoleX, 3, kSignalZ - 0.3f}, {kPoleX, 3, kSignalZ - 0.3f}}};
+constexpr std::array<Vec3, 4> kSignals{{{-2.5f, 6, kSignalZ - 0.25f},
+                                        {2.5f, 6, kSignalZ - 0.25f},
+                                        {-kPoleX, 3, kSignalZ - 0.3f},
+                                        {kPoleX, 3, kSignalZ - 0.3f}}};
 /// By the value of "State": the height of each lamp in its signal, and its colour.
 constexpr std::array<std::pair<float, Color>, 3> kLamps{
     {{0.45f, Rgb(0xFF2A1E)}, {-0.45f, Rgb(0x22F066)}, {0, Rgb(0xFFC814)}}};
@@ -87,15 +96,18 @@ Shape AtEachSignal(const Shape& part) {
 }
 
 Scenery Signals() {
-    Shape signal = Box({0.56f, 1.45f, 0.3f}).Colored(kRubber) + Box({0.76f, 1.65f, 0.05f}).Colored(kGold).At({0, 0, 0.1f});
+    Shape signal =
+        Box({0.56f, 1.45f, 0.3f}).Colored(kRubber) + Box({0.76f, 1.65f, 0.05f}).Colored(kGold).At({0, 0, 0.1f});
     for (const auto& [y, color] : kLamps) {
         signal += Plate(Ellipse(Vec2(0.19f), 8), color.Shaded(0.25f)).At({0, y, -0.17f});
     }
     Scenery signals;
     signals.Bulk += AtEachSignal(signal);
-    signals.Bulk += Tube({{kPoleX, 0, kSignalZ}, {kPoleX, 5.4f, kSignalZ}, {kPoleX - 1, 6.3f, kSignalZ}, {2, 6.4f, kSignalZ}}, 0.11f, 5)
-                        .Colored(kCharcoal)
-                        .Mirrored();
+    signals.Bulk +=
+        Tube({{kPoleX, 0, kSignalZ}, {kPoleX, 5.4f, kSignalZ}, {kPoleX - 1, 6.3f, kSignalZ}, {2, 6.4f, kSignalZ}},
+             0.11f, 5)
+            .Colored(kCharcoal)
+            .Mirrored();
     signals.Signs += BoardPlate(Board::Avenue, 2.7f).At({4.5f, 6.35f, kSignalZ - 0.2f});
     return signals;
 }
@@ -132,15 +144,19 @@ void LayCrossStreet(Tile& tile, Side side, int seed) {
     const float sign = side, beyond = kCrossStreet.To + kCornerWidth;
     Scenery street;
     street.Pave({sign * kKerbX, kCrossStreet.From}, {sign * kCrossReach, kCrossStreet.To}, engine::kWhite, 0, true);
-    for (const auto& [kerb, wall] : {std::pair{kCrossStreet.From, kCrossStreet.From - kCornerWidth}, {kCrossStreet.To, beyond}}) {
+    for (const auto& [kerb, wall] :
+         {std::pair{kCrossStreet.From, kCrossStreet.From - kCornerWidth}, {kCrossStreet.To, beyond}}) {
         street.Pave({sign * kKerbX, kerb}, {sign * kCrossReach, wall}, kPaving);
-        street.Bulk += BoxBetween({sign * kFacadeX, 0, kerb - 0.1f}, {sign * kCrossReach, 0.16f, kerb + 0.1f}).Colored(kChalk);
+        street.Bulk +=
+            BoxBetween({sign * kFacadeX, 0, kerb - 0.1f}, {sign * kCrossReach, 0.16f, kerb + 0.1f}).Colored(kChalk);
     }
     tile.Add(street);
 
     const float first = kFacadeX + kHouseDepth, width = kCrossReach - first;
-    const std::vector shops = side == kLeftSide ? std::vector{Bakery, Books, Juice, Estate} : std::vector{Fruit, Barber, Diner, Photos};
-    tile.Add(Building({width, seed % 2 ? Plaster : Brick, 3, shops}, -sign, seed).Placed({sign * (first + width / 2), 0, beyond}));
+    const std::vector shops =
+        side == kLeftSide ? std::vector{Bakery, Books, Juice, Estate} : std::vector{Fruit, Barber, Diner, Photos};
+    tile.Add(Building({width, seed % 2 ? Plaster : Brick, 3, shops}, -sign, seed)
+                 .Placed({sign * (first + width / 2), 0, beyond}));
     tile.Add(PlaneTree(seed).Placed({sign * (first + 1), 0, kCrossStreet.To + 0.8f}));
     tile.Line(Building({22, Stone, 4}, sign, seed), side, (kCrossStreet.From + kCrossStreet.To) / 2, kCrossReach);
 }
@@ -212,7 +228,8 @@ AlleyTile BuildAlleyTile(Node& node, int variant) {
 
 CrossroadTile BuildCrossroadTile(Node& node, int variant) {
     variant %= kCrossroadTileCount;
-    Tile::Show(node, "crossroad " + std::to_string(variant), [variant](Tile& tile) { ComposeCrossroad(tile, variant); });
+    Tile::Show(node, "crossroad " + std::to_string(variant),
+               [variant](Tile& tile) { ComposeCrossroad(tile, variant); });
 
     Node& spot = node.AddChild("Holiday spot", {(variant == 0 ? 1 : -1) * (kKerbX + 0.9f), 0, kCrossStreet.From - 3});
     spot.SetLocalEuler({0, variant == 0 ? 210 : 150, 0});

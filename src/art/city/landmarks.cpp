@@ -19,7 +19,7 @@ void AddMass(Scenery& scenery, Vec3 a, Vec3 b, Color color) {
 }
 
 Shape OnionDome(float radius) {
-    const Outline profile{{0.86f, 0},    {0.98f, 0.25f}, {1, 0.48f},     {0.92f, 0.76f},
+    const Outline profile{{0.86f, 0},    {0.98f, 0.25f}, {1, 0.48f},    {0.92f, 0.76f},
                           {0.7f, 1.04f}, {0.36f, 1.3f},  {0.1f, 1.48f}, {0, 1.62f}};
     Shape dome = Lathe(profile, 14).Colored(kTileBlue).Graded({0.85f, 0.9f, 0.95f}, {1.3f, 1.15f, 1.1f}).Glossy(0.4f);
     dome += Lathe({{0.86f, -0.7f}, {0.86f, -0.38f}}, 14).Colored(kOldBrick);
@@ -39,7 +39,8 @@ Shape Minaret(float height) {
     }
     tower += Lathe({{0.52f, gallery}, {0.95f, gallery + 0.5f}, {0.95f, gallery + 1}}, 6).Colored(kCream);
     tower += Lathe({{0.4f, gallery + 1}, {0.4f, height - 1}}, 6).Colored(kLapis);
-    tower += Lathe({{0, height - 1}, {0.8f, height - 1}, {0.45f, height - 0.3f}, {0, height + 0.4f}}, 6).Colored(kTileBlue);
+    tower +=
+        Lathe({{0, height - 1}, {0.8f, height - 1}, {0.45f, height - 0.3f}, {0, height + 0.4f}}, 6).Colored(kTileBlue);
     return std::move(tower.Glowing(0.2f));
 }
 
@@ -150,16 +151,19 @@ Scenery BuildingSite(float width, float towardsRider) {
     site.Pave({-edge, 0}, {edge, kHouseDepth}, kCardboard);
     const int sheets = static_cast<int>(width / 1.2f);
     for (int i = 0; i < sheets; ++i) {
-        AddPanel(site.Bulk, {width * i / sheets - edge, width * (i + 1) / sheets - edge, 0, 2.4f}, 0, i % 2 ? kGold : kBlue);
+        AddPanel(site.Bulk, {width * i / sheets - edge, width * (i + 1) / sheets - edge, 0, 2.4f}, 0,
+                 i % 2 ? kGold : kBlue);
     }
     site.Signs += BoardPlate(Board::Works, 4.4f).At({0, 1.6f, -0.05f});
 
     const float inner = edge - 0.7f;
-    site.Bulk += Post({-inner, 0, 1}, kFloors * 3.2f + 1.5f, 0.3f, kPrimer).Repeated(3, {inner, 0, 0}).Repeated(2, {0, 0, 7});
+    site.Bulk +=
+        Post({-inner, 0, 1}, kFloors * 3.2f + 1.5f, 0.3f, kPrimer).Repeated(3, {inner, 0, 0}).Repeated(2, {0, 0, 7});
     for (int floor = 1; floor <= kFloors; ++floor) {
         const float y = floor * 3.2f;
         site.Bulk += BoxBetween({-inner - 0.2f, y - 0.3f, 0.8f}, {inner + 0.2f, y, 8.2f}).Colored(kConcrete);
-        site.Trim += Wire({0, y - 3.2f, 1}, {inner, y, 1}, 0.09f, kPrimer) + Wire({0, y, 1}, {inner, y - 3.2f, 1}, 0.09f, kPrimer);
+        site.Trim += Wire({0, y - 3.2f, 1}, {inner, y, 1}, 0.09f, kPrimer) +
+                     Wire({0, y, 1}, {inner, y - 3.2f, 1}, 0.09f, kPrimer);
         if (floor < 3) AddLedge(site.Bulk, {-inner, 0, y, y + 2.9f / floor}, -1.1f, Rgb(0xD98850), -8);
     }
     site.CastBox({-inner, 0, 1}, {inner, kFloors * 3.2f, 8});
@@ -171,7 +175,8 @@ Scenery BuildingSite(float width, float towardsRider) {
     site.Bulk += Beam({x, kJib, 8}, {x, kJib, -8}, {0.5f, 0.5f}).Colored(kGold);
     site.Bulk += Box({1, 1.3f, 1.8f}).Colored(kConcrete).At({x, kJib - 0.6f, 7.2f});
     for (const float z : {-6.f, 7.5f}) site.Bulk += Wire({x, kJib + 3, 3}, {x, kJib, z}, 0.06f, kCharcoal);
-    site.Bulk += Wire({x, kJib, -5}, {x, 13, -5}, 0.05f, kCharcoal) + Box({3, 0.35f, 0.5f}).Colored(kPrimer).At({x, 13, -5});
+    site.Bulk +=
+        Wire({x, kJib, -5}, {x, 13, -5}, 0.05f, kCharcoal) + Box({3, 0.35f, 0.5f}).Colored(kPrimer).At({x, 13, -5});
     return site;
 }
 
@@ -194,14 +199,15 @@ Scenery Cinema(float width, float towardsRider) {
     const float reach = edge - 1.5f;
     AddLedge(cinema.Bulk, {-reach, reach, 3.4f, 4.5f}, 3, Rgb(0xB3202C));
     cinema.Signs += BoardPlate(Board::Cinema, 4.2f).At({0, 3.95f, -3.04f});
+    cinema.Signs += BoardPlate(Board::Cinema, 2.9f)
+                        .At({0, 3.95f, -reach - 0.04f})
+                        .Around(kUp, 2)
+                        .Turned({0, 90, 0})
+                        .At({0, 0, -1.5f});
+    cinema.Trim +=
+        Ball(0.11f, 4, 2).Colored(kHeadLamp).Glowing().At({-reach, 3.35f, -3}).Repeated(12, {reach / 5.5f, 0, 0});
     cinema.Signs +=
-        BoardPlate(Board::Cinema, 2.9f).At({0, 3.95f, -reach - 0.04f}).Around(kUp, 2).Turned({0, 90, 0}).At({0, 0, -1.5f});
-    cinema.Trim += Ball(0.11f, 4, 2)
-                       .Colored(kHeadLamp)
-                       .Glowing()
-                       .At({-reach, 3.35f, -3})
-                       .Repeated(12, {reach / 5.5f, 0, 0});
-    cinema.Signs += MuralPlate(Mural::Tea, 4.6f).Turned({0, towardsRider * -90, 0}).At({towardsRider * (edge + 0.05f), 8.2f, 3});
+        MuralPlate(Mural::Tea, 4.6f).Turned({0, towardsRider * -90, 0}).At({towardsRider * (edge + 0.05f), 8.2f, 3});
     return cinema;
 }
 
@@ -216,7 +222,8 @@ Scenery Bazaar(float width, float towardsRider) {
     for (int i = 0; i < 4; ++i) {
         const float x = (i - 1.5f) * stall + (i < 2 ? -kGate : kGate) / 2;
         bazaar += ShopFront(kStalls[i], stall, towardsRider, random).Placed({x, 0, 0});
-        bazaar.Bulk += Lathe({{2.1f, 0}, {1.8f, 1.1f}, {1, 1.85f}, {0, 2.2f}}, 8).Colored(kOldBrick).At({x, kHeight, 2.3f});
+        bazaar.Bulk +=
+            Lathe({{2.1f, 0}, {1.8f, 1.1f}, {1, 1.85f}, {0, 2.2f}}, 8).Colored(kOldBrick).At({x, kHeight, 2.3f});
     }
     AddMass(bazaar, {-kGate / 2, 0, -0.6f}, {kGate / 2, 8.4f, 2}, kOldBrick);
     bazaar.Signs += BoardPlate(Board::Bazaar, 4.6f).At({0, 7.4f, -0.64f});

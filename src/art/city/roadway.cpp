@@ -17,8 +17,9 @@ constexpr float kEdgeX = kLaneWidth * kLaneCount / 2 + 0.15f;
 void AddKerb(Shape& shape, float from, float to, float front, float width, Color color) {
     const float back = front + width;
     AddPanel(shape, {from, to, 0, kKerbHeight}, -front, color);
-    shape.Face({{from, kKerbHeight, front}, {from, kKerbHeight, back}, {to, kKerbHeight, back}, {to, kKerbHeight, front}},
-               color);
+    shape.Face(
+        {{from, kKerbHeight, front}, {from, kKerbHeight, back}, {to, kKerbHeight, back}, {to, kKerbHeight, front}},
+        color);
 }
 
 Outline Moved(Outline outline, Vec2 offset) {

@@ -23,7 +23,8 @@ void AddAwning(Scenery& shop, float width, Color color) {
     ends.Face({{edge, kHem, -kOut}, {edge, kLow, -kOut}, {edge, kHigh, 0}, {edge, kHem, 0}}, color);
     ends.Mirrored().Glowing(0.25f);
     shop.Trim += cloth.Glowing(0.25f);
-    shop.Trim.Face({{-edge, kLow, -kOut}, {edge, kLow, -kOut}, {edge, kHigh, 0}, {-edge, kHigh, 0}}, color.Shaded(0.8f));
+    shop.Trim.Face({{-edge, kLow, -kOut}, {edge, kLow, -kOut}, {edge, kHigh, 0}, {-edge, kHigh, 0}},
+                   color.Shaded(0.8f));
     shop.Bulk += ends;
     shop.Coarse.Face({{-edge, kHem, -kOut}, {-edge, kHigh, 0}, {edge, kHigh, 0}, {edge, kHem, -kOut}},
                      engine::Lerp(color, kCream, 0.4f));
@@ -33,7 +34,8 @@ void AddAwning(Scenery& shop, float width, Color color) {
 /// A sign that stands out from the wall, so that it is read from down the street.
 void AddEmblem(Scenery& shop, Trade trade, float x, float y) {
     constexpr float kWidth = 1.7f, kHeight = kWidth * 0.75f, kGap = 0.25f;
-    AddLedge(shop.Bulk, Area::Around(x, 0.14f, y - 0.06f, kHeight + 0.12f), kGap + kWidth + 0.06f, kChalk, kGap - 0.06f);
+    AddLedge(shop.Bulk, Area::Around(x, 0.14f, y - 0.06f, kHeight + 0.12f), kGap + kWidth + 0.06f, kChalk,
+             kGap - 0.06f);
     AddLedge(shop.Trim, Area::Around(x, 0.06f, y + kHeight / 2, 0.08f), kGap, kIron);
     shop.Signs += EmblemPlate(trade, kWidth)
                       .At({0, 0, -0.1f})

@@ -137,9 +137,7 @@ Shape CellPlate(Cell cell, Vec2 size, float glow) {
     return std::move(plate.Glowing(glow));
 }
 
-Shape CellPlate(Cell cell, float width, float glow) {
-    return CellPlate(cell, cell.Size * (width / cell.Size.x), glow);
-}
+Shape CellPlate(Cell cell, float width, float glow) { return CellPlate(cell, cell.Size * (width / cell.Size.x), glow); }
 
 struct Sheet {
     Sheet() { engine::Pictures().DefineStaged(kSheet, kSheetSize, DrawSheet); }

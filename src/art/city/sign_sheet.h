@@ -6,14 +6,46 @@
 namespace game::art {
 
 enum class Trade {
-    Bakery, Grocer, Kebab, Fruit, Pharmacy, Flowers, Carpets, Tea, Juice, Barber,
-    Phones, Books, Bank, Sweets, Garage, Nuts, Estate, Clothes, Diner, Photos,
+    Bakery,
+    Grocer,
+    Kebab,
+    Fruit,
+    Pharmacy,
+    Flowers,
+    Carpets,
+    Tea,
+    Juice,
+    Barber,
+    Phones,
+    Books,
+    Bank,
+    Sweets,
+    Garage,
+    Nuts,
+    Estate,
+    Clothes,
+    Diner,
+    Photos,
 };
 
 /// Public signs, four times as wide as high.
 enum class Board {
-    Tajrish, Azadi, Avenue, Alley, Welcome, Safety, Cinema, Bazaar,
-    Park, Bus, Kiosk, Metro, Station, Exit, Post, Works,
+    Tajrish,
+    Azadi,
+    Avenue,
+    Alley,
+    Welcome,
+    Safety,
+    Cinema,
+    Bazaar,
+    Park,
+    Bus,
+    Kiosk,
+    Metro,
+    Station,
+    Exit,
+    Post,
+    Works,
 };
 
 /// Paintings, 2 wide to 3 high.

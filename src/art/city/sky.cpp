@@ -44,9 +44,10 @@ void Paint(Shape& sky, std::initializer_list<Spot> corners, float clearFrom = 0)
     for (const auto& [place, tint] : corners) {
         const Vec2 angle = glm::radians(place);
         engine::Vertex& vertex = sky.Data.Vertices.emplace_back();
-        vertex.Position =
-            kRadius * Vec3(std::sin(angle.x) * std::cos(angle.y), std::sin(angle.y), std::cos(angle.x) * std::cos(angle.y));
-        vertex.SetColor(clearFrom > 0 ? engine::Lerp(kHaze, tint, (place.y - kHazeTop) / (clearFrom - kHazeTop)) : tint);
+        vertex.Position = kRadius * Vec3(std::sin(angle.x) * std::cos(angle.y), std::sin(angle.y),
+                                         std::cos(angle.x) * std::cos(angle.y));
+        vertex.SetColor(clearFrom > 0 ? engine::Lerp(kHaze, tint, (place.y - kHazeTop) / (clearFrom - kHazeTop))
+                                      : tint);
     }
     for (std::uint32_t i = 2; i < corners.size(); ++i) {
         sky.Data.Indices.insert(sky.Data.Indices.end(), {base, base + i - 1, base + i});
@@ -65,7 +66,10 @@ void PaintAir(Shape& sky) {
         for (std::size_t i = 1; i < kBands.size(); ++i) {
             const auto [low, lowTint] = kBands[i - 1];
             const auto [high, highTint] = kBands[i];
-            Paint(sky, {{{left, low}, lowTint}, {{left, high}, highTint}, {{left + 20, high}, highTint}, {{left + 20, low}, lowTint}});
+            Paint(sky, {{{left, low}, lowTint},
+                        {{left, high}, highTint},
+                        {{left + 20, high}, highTint},
+                        {{left + 20, low}, lowTint}});
         }
     }
 }
@@ -76,7 +80,9 @@ void PaintCloud(Shape& sky, Vec2 foot, float size) {
     for (const Vec2& puff : kPuffs) {
         const Vec2 centre = foot + Vec2(puff.x * size, 0);
         const Outline rim = Arc(centre, puff.y * size, 180, 0, 6);
-        const auto spot = [&](Vec2 p) { return Spot{p, engine::Lerp(kUnderside, engine::kWhite, (p.y - foot.y) * 2 / size)}; };
+        const auto spot = [&](Vec2 p) {
+            return Spot{p, engine::Lerp(kUnderside, engine::kWhite, (p.y - foot.y) * 2 / size)};
+        };
         for (std::size_t i = 1; i < rim.size(); ++i) Paint(sky, {spot(centre), spot(rim[i - 1]), spot(rim[i])});
     }
 }
@@ -98,7 +104,8 @@ void PaintPeak(Shape& sky, Vec2 top, float snowLine, Color rock, engine::RandomS
     }
     for (int i = 1; i < kRibs; ++i) {
         constexpr std::array kLight{0.8f, 1.f, 0.72f, 0.18f, 0.42f, 0.f};
-        const Color stone = engine::Lerp(rock * Color{0.8f, 0.85f, 0.98f}, rock * Color{1.14f, 1.06f, 1}, kLight[i - 1]);
+        const Color stone =
+            engine::Lerp(rock * Color{0.8f, 0.85f, 0.98f}, rock * Color{1.14f, 1.06f, 1}, kLight[i - 1]);
         const Color cap = snowShare > 0 ? engine::Lerp(Rgb(0xB9CDEE), Rgb(0xFFFCF4), kLight[i - 1] * 1.2f) : stone;
         Paint(sky, {{top, cap}, {knees[i], cap}, {knees[i - 1], cap}}, kClearFrom);
         Paint(sky, {{knees[i - 1], stone}, {knees[i], stone}, {feet[i], stone}, {feet[i - 1], stone}}, kClearFrom);
@@ -159,8 +166,16 @@ void PaintTower(Shape& sky) {
 }
 
 Shape Sky() {
-    constexpr std::array<Vec3, 10> kClouds{{{-9, 16, 1.9f}, {11, 15.2f, 1.5f}, {-27, 19, 2.6f}, {30, 21, 2.8f}, {-60, 17, 3},
-                                           {68, 16, 2.6f}, {-110, 20, 3.4f}, {115, 22, 3}, {160, 15, 3}, {-158, 18, 2.6f}}};
+    constexpr std::array<Vec3, 10> kClouds{{{-9, 16, 1.9f},
+                                            {11, 15.2f, 1.5f},
+                                            {-27, 19, 2.6f},
+                                            {30, 21, 2.8f},
+                                            {-60, 17, 3},
+                                            {68, 16, 2.6f},
+                                            {-110, 20, 3.4f},
+                                            {115, 22, 3},
+                                            {160, 15, 3},
+                                            {-158, 18, 2.6f}}};
     Shape sky;
     PaintAir(sky);
     for (const Vec3& cloud : kClouds) PaintCloud(sky, cloud, cloud.z);

@@ -28,7 +28,8 @@ Outline Hull(Outline points) {
     for (int pass = 0; pass < 2; ++pass) {
         const std::size_t start = hull.size();
         for (const Vec2& point : points) {
-            while (hull.size() >= start + 2 && Turn(hull[hull.size() - 2], hull.back(), point) <= 1e-5f) hull.pop_back();
+            while (hull.size() >= start + 2 && Turn(hull[hull.size() - 2], hull.back(), point) <= 1e-5f)
+                hull.pop_back();
             hull.push_back(point);
         }
         hull.pop_back();
@@ -165,7 +166,8 @@ void Tile::Show(Node& node, const std::string& name, const std::function<void(Ti
         Tile tile(level);
         compose(tile);
         tile.BakeGround();
-        for (Half& half : tile.halves_) parts.push_back({Finished(half.Near), Finished(half.Far), TownMaterial(), true});
+        for (Half& half : tile.halves_)
+            parts.push_back({Finished(half.Near), Finished(half.Far), TownMaterial(), true});
         parts.push_back({Finished(tile.road_), nullptr, RoadMaterial()});
         parts.push_back({Finished(tile.signs_), nullptr, SignMaterial()});
         parts.push_back({Finished(tile.water_), nullptr, WaterMaterial()});

@@ -14,8 +14,15 @@ constexpr Color kWallTile = Rgb(0xE9E6DA);
 constexpr Color kStripLight = Rgb(0xF4FBFF);
 
 /// The right half of the vault, from the platform up. All tiles share it, so any two join.
-constexpr std::array<Vec2, 9> kVault{{{kWallX, 0}, {kWallX, 1.5f}, {kWallX, 1.9f}, {kWallX, 3.5f}, {kWallX, 4},
-                                     {8.4f, 5.4f}, {6.2f, 6.5f}, {3.2f, 7.05f}, {0, kCeilingY}}};
+constexpr std::array<Vec2, 9> kVault{{{kWallX, 0},
+                                      {kWallX, 1.5f},
+                                      {kWallX, 1.9f},
+                                      {kWallX, 3.5f},
+                                      {kWallX, 4},
+                                      {8.4f, 5.4f},
+                                      {6.2f, 6.5f},
+                                      {3.2f, 7.05f},
+                                      {0, kCeilingY}}};
 
 /// A face of the right half that looks inwards, between two points of a cross-section.
 void AddStrip(Shape& shape, Vec2 low, Vec2 high, float from, float to, Color color) {
@@ -25,13 +32,14 @@ void AddStrip(Shape& shape, Vec2 low, Vec2 high, float from, float to, Color col
 /// One bay of the vault. It is brightest in the middle, under its lamps.
 Shape Vault(Color band) {
     constexpr int kSlices = 6;
-    const std::array<Color, kVault.size() - 1> colors{band.Shaded(0.6f), band,           kWallTile,      band,
+    const std::array<Color, kVault.size() - 1> colors{band.Shaded(0.6f), band,          kWallTile,     band,
                                                       kWallTile,         Rgb(0xB9C2CC), Rgb(0x8E9BAD), Rgb(0x74839A)};
     Shape vault;
     for (int slice = 0; slice < kSlices; ++slice) {
         for (std::size_t i = 1; i < kVault.size(); ++i) {
             const float tone = i < 6 && (slice + i) % 2 ? 0.94f : 1;
-            AddStrip(vault, kVault[i - 1], kVault[i], kBay * slice / kSlices, kBay * (slice + 1) / kSlices, colors[i - 1].Shaded(tone));
+            AddStrip(vault, kVault[i - 1], kVault[i], kBay * slice / kSlices, kBay * (slice + 1) / kSlices,
+                     colors[i - 1].Shaded(tone));
         }
     }
     vault.Glowing(0.6f).Edited([](engine::Vertex& vertex) {
@@ -111,7 +119,8 @@ Scenery Cables() {
     Scenery cables;
     for (int i = 0; i < 3; ++i) AddLedge(cables.Bulk, Area::Around(0, kBay, 2.3f + i * 0.3f, 0.1f), 0.15f, kColors[i]);
     AddLedge(cables.Trim, Area::Around(2, 1.1f, 0.15f, 1.9f), 0.6f, kSteel);
-    cables.Bulk += Post({-3, 0, -2.8f}, 2.4f, 0.1f, kCharcoal) + Box({0.3f, 0.9f, 0.45f}).Colored(kRubber).At({-3, 2.7f, -2.8f});
+    cables.Bulk +=
+        Post({-3, 0, -2.8f}, 2.4f, 0.1f, kCharcoal) + Box({0.3f, 0.9f, 0.45f}).Colored(kRubber).At({-3, 2.7f, -2.8f});
     cables.Bulk += Box({0.36f, 0.26f, 0.26f}).Colored(Rgb(0x22F066)).Glowing().At({-3, 2.55f, -2.8f});
     return cables;
 }
@@ -169,7 +178,12 @@ void BuildTunnelTile(Node& node, int variant) {
 void BuildTunnelExit(Node& node) {
     AddModel(node, "city/exit wall", ExitWall);
     AddModel(node, "city/daylight", Daylight, engine::MakeMaterial({.Lit = false, .Hazed = false}));
-    AddModel(node, "city/exit sign", [] { return BoardPlate(Board::Exit, 5).At({0, kGateY + 0.5f, -0.5f}); }, SignMaterial());
+    AddModel(
+        node, "city/exit sign",
+        [] {
+            return BoardPlate(Board::Exit, 5).At({0, kGateY + 0.5f, -0.5f});
+        },
+        SignMaterial());
 }
 
 }  // namespace game::art

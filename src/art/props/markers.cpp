@@ -20,11 +20,14 @@ constexpr Color kZoneGreen = Rgb(0x35E08A);
 Shape Zone(Vec2 size, Color color) {
     constexpr float kEdge = 0.16f;
     const Vec2 outer = size / 2.f, inner = outer - kEdge;
-    Shape edges = OnRoad(Span({inner.x, -outer.y}, outer), color) + OnRoad(Span({-inner.x, inner.y - kEdge}, {inner.x, outer.y}), color);
-    return edges.Around(kUp, 2) + OnRoad(Span({-inner.x, kEdge - inner.y}, {inner.x, inner.y - kEdge}), color.WithAlpha(0.36f));
+    Shape edges = OnRoad(Span({inner.x, -outer.y}, outer), color) +
+                  OnRoad(Span({-inner.x, inner.y - kEdge}, {inner.x, outer.y}), color);
+    return edges.Around(kUp, 2) +
+           OnRoad(Span({-inner.x, kEdge - inner.y}, {inner.x, inner.y - kEdge}), color.WithAlpha(0.36f));
 }
 
-void AddPaint(Node& node, const std::string& name, const std::function<Shape()>& build, engine::MaterialRef surface = MakeMarkerMaterial()) {
+void AddPaint(Node& node, const std::string& name, const std::function<Shape()>& build,
+              engine::MaterialRef surface = MakeMarkerMaterial()) {
     AddModel(node, "props/" + name, build, std::move(surface)).CastsShadow = false;
 }
 
@@ -42,7 +45,14 @@ Shape BadgeFace(Badge badge) {
     face += Plate(Ellipse(Vec2(0.33f), 16), badge == Badge::Vip ? Rgb(0x7B3FC4) : kNavy).At({0, 0, -0.01f});
     Shape emblem;
     if (badge == Badge::Vip) {
-        emblem = Plate({{-0.18f, -0.15f}, {-0.23f, 0.14f}, {-0.1f, 0.02f}, {0, 0.2f}, {0.1f, 0.02f}, {0.23f, 0.14f}, {0.18f, -0.15f}}, kGold);
+        emblem = Plate({{-0.18f, -0.15f},
+                        {-0.23f, 0.14f},
+                        {-0.1f, 0.02f},
+                        {0, 0.2f},
+                        {0.1f, 0.02f},
+                        {0.23f, 0.14f},
+                        {0.18f, -0.15f}},
+                       kGold);
     } else {
         emblem = Plate({{0, 0.02f}, {0.2f, 0.12f}, {0, 0.22f}, {-0.2f, 0.12f}}, Rgb(0xFFD892));
         emblem += Plate({{0, 0.02f}, {-0.2f, 0.12f}, {-0.2f, -0.12f}, {0, -0.23f}}, Rgb(0xE8AE5C));
@@ -68,7 +78,8 @@ Shape DeliveryGate() {
     gate += Box({3.3f, 0.95f, 0.14f}, 0.04f).Colored(kNavy).At({0, kGateY + 0.4f, 0});
     Shape box = Extrude(Arc({0, 0.45f}, 0.27f, 0, 180, 5), 0.4f) + Block({0.54f, 0.45f, 0.4f});
     box.Colored(kGold);
-    box += Plate(Rectangle({0.36f, 0.06f}), kNavy).At({0, 0.48f, -0.21f}) + Plate(Rectangle({0.28f, 0.18f}), kChalk).At({0, 0.22f, -0.21f});
+    box += Plate(Rectangle({0.36f, 0.06f}), kNavy).At({0, 0.48f, -0.21f}) +
+           Plate(Rectangle({0.28f, 0.18f}), kChalk).At({0, 0.22f, -0.21f});
     gate += box.At({kGateX, 1.1f, -0.2f});
     return std::move(gate.Glowing(0.35f));
 }
@@ -82,13 +93,16 @@ Shape MetroMouth() {
         return outline;
     };
     const float half = kMetroSize.x / 2;
-    Shape mouth = Loft({RingZ(arch(half - 0.06f, kMetroSize.y - 0.1f), {0, 0, 0.2f}), RingZ(arch(half - 0.06f, 1.3f), {0, 0, kMetroSize.z})})
+    Shape mouth = Loft({RingZ(arch(half - 0.06f, kMetroSize.y - 0.1f), {0, 0, 0.2f}),
+                        RingZ(arch(half - 0.06f, 1.3f), {0, 0, kMetroSize.z})})
                       .ColoredBy([](Vec3, Vec3 normal) { return normal.y > 0.2f ? Rgb(0x74C4E4) : kConcrete; });
     mouth += Extrude(arch(half, kMetroSize.y), 0.35f, 0.05f).Colored(kGold).Glowing(0.4f).At({0, 0, 0.18f});
     // Ever smaller and darker arches lead the eye down the slope.
     for (int i = 0; i < 4; ++i) {
         const Color dark = engine::Lerp(Rgb(0x2F5578), Rgb(0x0A121E), i / 3.f);
-        mouth += Plate(arch(half - 0.2f - i * 0.14f, kMetroSize.y - 0.22f - i * 0.5f), dark).Glowing().At({0, 0, -0.02f - i * 0.015f});
+        mouth += Plate(arch(half - 0.2f - i * 0.14f, kMetroSize.y - 0.22f - i * 0.5f), dark)
+                     .Glowing()
+                     .At({0, 0, -0.02f - i * 0.015f});
     }
     mouth += Box({2.7f, 0.78f, 0.16f}, 0.04f).Colored(kNavy).At({0, kMetroSize.y + 0.3f, 0.1f});
     return mouth + OnRoad(Chevron(1.5f, 1.2f), kGold).At({0, 0, -1}).Repeated(3, {0, 0, -1.5f}).Glowing(0.8f);
@@ -111,14 +125,18 @@ void BuildRuleSign(Node& node, TrafficBoardType type) {
         const Shape back = Shape(face).Scaled({1, 1, -1}).Colored(kIron);
         return (face.Glowing(0.8f) + back).At({0, kHeight, -0.07f});
     };
-    AddModel(node, "props/sign plate", plate, engine::MakeMaterial({.Picture = RuleSignPicture(type), .Blend = engine::Blending::Cutout}));
+    AddModel(node, "props/sign plate", plate,
+             engine::MakeMaterial({.Picture = RuleSignPicture(type), .Blend = engine::Blending::Cutout}));
     node.Add<engine::BlobShadow>(Vec2(0.8f));
 }
 
-engine::MaterialRef MakeMarkerMaterial() { return engine::MakeMaterial({.Blend = engine::Blending::Alpha, .Lit = false}); }
+engine::MaterialRef MakeMarkerMaterial() {
+    return engine::MakeMaterial({.Blend = engine::Blending::Alpha, .Lit = false});
+}
 
 void BuildPassengerZone(Node& node, Vec2 widthAndLength) {
-    AddPaint(node, fmt::format("zone {} {}", widthAndLength.x, widthAndLength.y), [&] { return Zone(widthAndLength, kZoneGreen); });
+    AddPaint(node, fmt::format("zone {} {}", widthAndLength.x, widthAndLength.y),
+             [&] { return Zone(widthAndLength, kZoneGreen); });
     Node& pin = node.AddChild("Pin", {0, 2.9f, 0});
     AddModel(pin, "props/pin", Pin).CastsShadow = false;
     engine::AddBob(pin, {0, 0.35f, 0}, 0.9f);
@@ -126,29 +144,44 @@ void BuildPassengerZone(Node& node, Vec2 widthAndLength) {
 
 void BuildBadge(Node& node, Badge badge) {
     Node& face = node.AddChild("Badge");
-    AddModel(face, badge == Badge::Vip ? "props/vip badge" : "props/parcel badge", [badge] { return BadgeFace(badge); }).CastsShadow = false;
+    AddModel(face, badge == Badge::Vip ? "props/vip badge" : "props/parcel badge", [badge] {
+        return BadgeFace(badge);
+    }).CastsShadow = false;
     face.Add<FacingCamera>();
 }
 
 void BuildDropOffMarker(Node& node, bool right, engine::MaterialRef surface) {
     const auto strip = [right] {
-        const Shape arrows = OnRoad(Chevron(1.7f, 0.9f), engine::kWhite, 1).Turned({0, right ? 90 : -90, 0}).At({0, 0, -5});
+        const Shape arrows =
+            OnRoad(Chevron(1.7f, 0.9f), engine::kWhite, 1).Turned({0, right ? 90 : -90, 0}).At({0, 0, -5});
         return Zone({1.6f, 13}, engine::kWhite) + Shape(arrows).Repeated(5, {0, 0, 2.5f});
     };
     AddPaint(node, right ? "drop-off right" : "drop-off left", strip, std::move(surface));
 }
 
 Vec3 BuildDeliveryPost(Node& node, float length) {
-    AddPaint(node, fmt::format("delivery zone {}", length), [length] { return Zone({2.3f, length}, kGold).At({0, 0, length / 2}); });
+    AddPaint(node, fmt::format("delivery zone {}", length), [length] {
+        return Zone({2.3f, length}, kGold).At({0, 0, length / 2});
+    });
     Node& gate = node.AddChild("Gate", {0, 0, length});
     AddModel(gate, "props/delivery gate", DeliveryGate);
-    AddModel(gate, "props/delivery sign", [] { return BoardPlate(Board::Post, 3.15f).At({0, kGateY + 0.4f, -0.1f}); }, SignMaterial());
+    AddModel(
+        gate, "props/delivery sign",
+        [] {
+            return BoardPlate(Board::Post, 3.15f).At({0, kGateY + 0.4f, -0.1f});
+        },
+        SignMaterial());
     return {2.3f, 2, length};
 }
 
 Vec3 BuildMetroEntrance(Node& node) {
     AddModel(node, "props/metro", MetroMouth);
-    AddModel(node, "props/metro sign", [] { return BoardPlate(Board::Metro, 2.56f).At({0, kMetroSize.y + 0.3f, -0.02f}); }, SignMaterial());
+    AddModel(
+        node, "props/metro sign",
+        [] {
+            return BoardPlate(Board::Metro, 2.56f).At({0, kMetroSize.y + 0.3f, -0.02f});
+        },
+        SignMaterial());
     node.AddChild("Shadow", {0, 0, kMetroSize.z / 2}).Add<engine::BlobShadow>(Vec2(3.8f, 7));
     return kMetroSize;
 }
@@ -158,7 +191,9 @@ LaneAlarm BuildLaneAlarm(Node& node) {
     AddPaint(node, "lane alarm", [] { return Zone({2.2f, 22}, Rgb(0xFF3326)).At({0, 0, 7}); });
     Node& arrows = node.AddChild("Arrows");
     Node& runner = arrows.AddChild("Runner");
-    AddPaint(runner, "alarm arrows", [] { return OnRoad(Chevron(1.5f, 1.3f), kChalk, 1).At({0, 0, -3}).Repeated(8, {0, 0, kPitch}); });
+    AddPaint(runner, "alarm arrows", [] {
+        return OnRoad(Chevron(1.5f, 1.3f), kChalk, 1).At({0, 0, -3}).Repeated(8, {0, 0, kPitch});
+    });
 
     const engine::Keys<Vec3> run{{0, Vec3(0)}, {kSeconds, {0, 0, kPitch}, Ease::Linear}};
     auto& animator = arrows.Add<Animator>();

@@ -22,7 +22,9 @@ Shape Coin() {
     return std::move(face.Turned({90, 0, 0}).Around(kUp, 2).Glowing(0.6f));
 }
 
-Shape FarCoin() { return std::move(Lathe({{0, -0.12f}, {0.5f, 0}, {0, 0.12f}}, 8).Colored(kGold).Turned({90, 0, 0}).Glowing(0.8f)); }
+Shape FarCoin() {
+    return std::move(Lathe({{0, -0.12f}, {0.5f, 0}, {0, 0.12f}}, 8).Colored(kGold).Turned({90, 0, 0}).Glowing(0.8f));
+}
 
 Shape Helmet() {
     constexpr int kSides = 14;
@@ -73,7 +75,8 @@ Shape Parcel() {
     return std::move(parcel.Glowing(0.35f).Turned({0, 0, 10}));
 }
 
-Pickup Assemble(Node& node, const std::string& name, Shape (*build)(), float secondsPerTurn, std::function<void()> onTaken) {
+Pickup Assemble(Node& node, const std::string& name, Shape (*build)(), float secondsPerTurn,
+                std::function<void()> onTaken) {
     Node& leaper = node.AddChild("Leaper", kHover);
     Node& spinner = leaper.AddChild("Spinner");
     MeshRenderer& renderer = AddModel(spinner, "props/" + name, build);
@@ -81,7 +84,9 @@ Pickup Assemble(Node& node, const std::string& name, Shape (*build)(), float sec
 
     constexpr float kSeconds = 0.35f;
     auto& animator = leaper.Add<Animator>();
-    animator.AddState("Waiting", Clip::Loop(1.4f).Move(leaper, {{0, kHover}, {0.7f, kHover * 1.15f}, {1.4f, kHover}}).Scale(leaper, {{0, 1}}));
+    animator.AddState(
+        "Waiting",
+        Clip::Loop(1.4f).Move(leaper, {{0, kHover}, {0.7f, kHover * 1.15f}, {1.4f, kHover}}).Scale(leaper, {{0, 1}}));
     Clip taken = Clip::Once(kSeconds)
                      .Move(leaper, {{0, kHover}, {kSeconds, kHover + Vec3(0, 2, 4), Ease::Out}})
                      .Scale(leaper, {{0, 1}, {0.1f, 1.25f}, {kSeconds, 0}});
@@ -94,7 +99,8 @@ Pickup Assemble(Node& node, const std::string& name, Shape (*build)(), float sec
 
 /// The rarer pickups stand in a golden glow.
 Pickup Shining(const Pickup& pickup, Color paint = engine::kWhite) {
-    auto& glow = pickup.Motion.GetNode().AddChild("Glow", {0, 0, 0.6f}).Add<engine::Sprite>(engine::kSoftDisc, Vec2(2.6f));
+    auto& glow =
+        pickup.Motion.GetNode().AddChild("Glow", {0, 0, 0.6f}).Add<engine::Sprite>(engine::kSoftDisc, Vec2(2.6f));
     glow.FacesCamera = true;
     glow.Tint = Rgb(0xFFE27A, 0.85f);
     pickup.Renderer.Paint = paint;

@@ -10,7 +10,7 @@ namespace {
 
 std::vector<GalleryPage> AllPages() {
     std::vector<GalleryPage> pages;
-    for (const auto& chapter : {CastPages()}) pages.insert(pages.end(), chapter.begin(), chapter.end());
+    for (const auto& chapter : {CastPages(), CityPages()}) pages.insert(pages.end(), chapter.begin(), chapter.end());
     return pages;
 }
 

@@ -23,6 +23,8 @@ struct GalleryPage {
 
 /// The pages of bikes, people and pictures.
 std::vector<GalleryPage> CastPages();
+/// The pages of cars, props and streets.
+std::vector<GalleryPage> CityPages();
 
 void BuildGallery(Node& scene);
 
