@@ -11,8 +11,8 @@ namespace {
 
 const Command& CommandNamed(const std::string& name) {
     std::vector<std::string_view> known;
-    for (const Commands& group :
-         {FlowCommands(), InputCommands(), MachineCommands(), ServiceCommands(), RideCommands(), ShellCommands()}) {
+    for (const Commands& group : {FlowCommands(), InputCommands(), MachineCommands(), ServiceCommands(), RideCommands(),
+                                  RoadCommands(), ShellCommands()}) {
         for (const Command& command : group) {
             if (command.Name() == name) return command;
             known.push_back(command.Name());

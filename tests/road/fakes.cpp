@@ -35,7 +35,9 @@ bool FakeBike::SeatPassenger(const art::Figure& figure) {
     return true;
 }
 
-bool FakeBike::ThisPassengerIsInCar(const Passenger& passenger) const { return std::ranges::count(OnBoard, &passenger); }
+bool FakeBike::ThisPassengerIsInCar(const Passenger& passenger) const {
+    return std::ranges::count(OnBoard, &passenger);
+}
 
 FakeMatch::FakeMatch(EnvironmentAdmin& road) : road_(road) {
     road.OnEnterSectonsEvent.Subscribe(*this, [this](const SectionRef& section, SectionType) { section_ = section; });

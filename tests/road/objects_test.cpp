@@ -25,7 +25,9 @@ protected:
     std::vector<int> Filled(int count, Pool::Filling filling) {
         std::vector<ObjectTemplate> templates;
         for (const int type : {0, 1, 2}) {
-            templates.push_back([type](Node& node) -> auto& { return node.Add<EnvironmentObject>(ObstacleType(type)); });
+            templates.push_back([type](Node & node) -> auto& {
+                return node.Add<EnvironmentObject>(ObstacleType(type));
+            });
         }
         pool_ = &Road->GetNode().AddChild("Pool").Add<Pool>(templates, count, filling);
         std::vector<int> types;

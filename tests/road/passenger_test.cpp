@@ -40,7 +40,9 @@ protected:
         Wait(3);
     }
 
-    static long FiguresOut() { return std::ranges::count_if(engine::SceneTree().World().FindAll<Npc>(), &Npc::IsActive); }
+    static long FiguresOut() {
+        return std::ranges::count_if(engine::SceneTree().World().FindAll<Npc>(), &Npc::IsActive);
+    }
 
     NecessaryInfo& Info = NecessaryInfo::Instance();
     MainManager::MatchDetails& Setup = MainManager::Instance().CurrentMacth;

@@ -29,33 +29,34 @@ protected:
     std::vector<Placement> Ride(float distance) {
         Build();
         for (const SpawnKind kind : AllOf<SpawnKind>()) {
-            if (!Road->MakerOf(kind)) Road->GivePool(kind, {[](Node& node) -> auto& { return node.Add<Pursuer>(); }});
+            if (!Road->MakerOf(kind)) Road->GivePool(kind, {[](Node& node) -> auto& { return node.Add<Pursuer>();
         }
-        Bike->Body.SetEnabled(false);
-        Bike->Pace = 30;
-        Step();
+    });
+} Bike->Body.SetEnabled(false);
+Bike->Pace = 30;
+Step();
 
-        std::vector<Placement> placements;
-        while (Bike->TotalDistance() < distance) {
-            const std::set before(Road->ActiveEnvironments().begin(), Road->ActiveEnvironments().end());
-            EXPECT_EQ(before.size(), Road->ActiveEnvironments().size());
-            Step();
-            for (game::EnvironmentObject* object : Road->ActiveEnvironments()) {
-                if (before.contains(object)) continue;
-                const SpawnKind kind = ParseEnum<SpawnKind>(object->GetNode().Parent()->Name).value();
-                placements.push_back({kind, object->CurrentLineNumber, object->Z(), object->Z() - Bike->Z(),
-                                      Road->Sections.Search(object->Z(), object->Z(), {SectionType::CrossRoad})});
-            }
-        }
-        return placements;
+std::vector<Placement> placements;
+while (Bike->TotalDistance() < distance) {
+    const std::set before(Road->ActiveEnvironments().begin(), Road->ActiveEnvironments().end());
+    EXPECT_EQ(before.size(), Road->ActiveEnvironments().size());
+    Step();
+    for (game::EnvironmentObject* object : Road->ActiveEnvironments()) {
+        if (before.contains(object)) continue;
+        const SpawnKind kind = ParseEnum<SpawnKind>(object->GetNode().Parent()->Name).value();
+        placements.push_back({kind, object->CurrentLineNumber, object->Z(), object->Z() - Bike->Z(),
+                              Road->Sections.Search(object->Z(), object->Z(), {SectionType::CrossRoad})});
     }
+}
+return placements;
+}  // namespace
 
-    static std::set<SpawnKind> KindsOf(const std::vector<Placement>& placements) {
-        std::set<SpawnKind> kinds;
-        for (const Placement& placement : placements) kinds.insert(placement.Kind);
-        return kinds;
-    }
-};
+static std::set<SpawnKind> KindsOf(const std::vector<Placement>& placements) {
+    std::set<SpawnKind> kinds;
+    for (const Placement& placement : placements) kinds.insert(placement.Kind);
+    return kinds;
+}
+};  // namespace test
 
 TEST_F(Spawning, EveryKindOfTheTaxiGameTurnsUpInTheHazeAndLeavesAWayThrough) {
     const std::vector<Placement> placements = Ride(9000);
@@ -91,8 +92,8 @@ TEST_F(Spawning, CoinsComeInWholeLinesThatShiftByOneLane) {
             const int shift = std::abs(line[i].Lane - line[i - 1].Lane);
             shifts += shift;
             EXPECT_LE(shift, 1);
-            EXPECT_NEAR(line[i].Z - line[i - 1].Z, coins.Distance + coins.NeededArea + shift * (1.75f + coins.NeededArea),
-                        0.01f);
+            EXPECT_NEAR(line[i].Z - line[i - 1].Z,
+                        coins.Distance + coins.NeededArea + shift * (1.75f + coins.NeededArea), 0.01f);
         }
         EXPECT_GT(shifts, 0);
     }
@@ -103,7 +104,9 @@ TEST_F(Spawning, EachModeHasItsOwnKinds) {
         bool MainManager::*Mode;
         std::vector<SpawnKind> With, Without;
     } cases[] = {
-        {&MainManager::IsPoliceGame, {Pit, Beggar}, {SpawnKind::Passenger, Ambulance, Police, Car, JumpRoad, EasterEgg}},
+        {&MainManager::IsPoliceGame,
+         {Pit, Beggar},
+         {SpawnKind::Passenger, Ambulance, Police, Car, JumpRoad, EasterEgg}},
         {&MainManager::MiniGameNoneBrake, {Car, Coin}, {SpawnKind::Passenger, Ambulance, Police, Ball}},
         {&MainManager::IsNissanGame, {NissanBox, NissanBoxExit, Police}, {SpawnKind::Passenger}},
         {&MainManager::IsFootball, {Ball, SpawnKind::Passenger}, {NissanBox, NissanBoxExit}},

@@ -16,13 +16,11 @@ using namespace game;
 
 class Tiles : public RoadTest {
 protected:
-    /// Lays a tile of that type and brings the bike to its start, on a cleared road.
+    /// Lays a tile of that type and brings the bike to its start.
     template <class T>
     T& RideTo(ChunkType type) {
-        Road->DontMakeEnvironment = false;
         Road->ChunkDetails.Ordered = type;
         while (Road->ChunkDetails.Ordered) Advance(10);
-        Road->ActiveDontMakeEnvironmentObject();
         T& tile = dynamic_cast<T&>(Road->ChunkDetails.LastChunk());
         while (Bike->Z() < tile.StartZ()) Advance(10);
         return tile;

@@ -88,8 +88,10 @@ TEST_F(Traffic, CarsBehindHoldBackForAStop) {
         CarState State;
         float Ahead;
         bool Moves;
-    } cases[] = {{CarState::DriverOut, -5, false},        {CarState::DriverOut, -4, true},
-                 {CarState::PassengerEntering, -5, true}, {CarState::PassengerExiting, -6, false},
+    } cases[] = {{CarState::DriverOut, -5, false},
+                 {CarState::DriverOut, -4, true},
+                 {CarState::PassengerEntering, -5, true},
+                 {CarState::PassengerExiting, -6, false},
                  {CarState::Idle, -6, true}};
     for (const auto& [state, ahead, moves] : cases) {
         Bike->State = state;

@@ -32,7 +32,7 @@ void ChunkMaker::Update() { MakingTimeCrossRoad += Time().Delta(); }
 
 void ChunkMaker::Follow(float referenceZ, SectionList& sections, bool plainOnly) {
     if (referenceZ <= chain_[1]->StartZ()) return;
-    Chunk* tile = plainOnly ? GetFreeChunk(ChunkType::Noraml) : Choose(sections);
+    Chunk* tile = plainOnly && !Ordered ? GetFreeChunk(ChunkType::Noraml) : Choose(sections);
     if (!tile) return;
     Join(*tile, sections);
     chain_.front()->Deactive();

@@ -27,6 +27,7 @@ Commands InputCommands();
 Commands MachineCommands();
 Commands ServiceCommands();
 Commands RideCommands();
+Commands RoadCommands();
 Commands ShellCommands();
 
 /// Gives `count` random inputs, the same for one seed and one game.
