@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "art/people/riding.h"
-#include "road/contacts.h"
 #include "road/road.h"
 
 namespace test {

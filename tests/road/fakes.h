@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "art/bikes/bike.h"
+#include "foundation/data/enum_names.h"
+#include "road/contacts.h"
 #include "road/environment_admin.h"
 #include "road/road_match.h"
 #include "road/road_vehicle.h"
