@@ -98,10 +98,6 @@ public:
     Event<> OnAlarmStopped;
     void DEACTIVEAralrm() { OnAlarmStopped.Raise(); }
 
-    /// For the league's counters.
-    Event<> OnPassengerPickedUp;
-    Event<> OnPassengerDropped;
-
 private:
     void Start() override;
 

@@ -5,8 +5,8 @@
 #include "engine/animation/animator.h"
 #include "foundation/data/statistics_data.h"
 #include "foundation/voices/driver_voices.h"
+#include "progression/league/league_rewards.h"
 #include "road/contacts.h"
-#include "road/environment_admin.h"
 #include "road/people/npc.h"
 #include "road/road_match.h"
 #include "road/road_tuning.h"
@@ -192,7 +192,7 @@ Routine Passenger::FinishBoarding() {
     if (figure_) StrollToPavement(*figure_, SideOf(figure_->GetNode().Position().x));
     onEntered_(true, WithShipment, MyType, *this);
     PassengerGoingExit = false;
-    EnvironmentAdmin::Instance().OnPassengerPickedUp.Raise();
+    CountForLeague(LeagueType::PassengerPickUpMatch);
     StatisticsData::Instance().AddSdValue(StatisticsData::SDType::PassengerPickUpCount);
 }
 
@@ -231,7 +231,7 @@ void Passenger::ExitTaxi(bool jump) {
     }
     Exiting = true;
     door_ = bike.GetFreeDoor(*this);
-    EnvironmentAdmin::Instance().OnPassengerDropped.Raise();
+    CountForLeague(LeagueType::PassengerDropMatch);
     StatisticsData::Instance().AddSdValue(StatisticsData::SDType::PassengerDropOffCount);
 
     const Vec3 stop = bike.CarTransform().Position();
