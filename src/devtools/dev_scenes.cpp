@@ -14,7 +14,6 @@ void RegisterDevScenes() {
     scenes.Register("Empty", [](engine::Node&) {});
     scenes.Register("Sample", BuildSampleScene);
     scenes.Register("Widgets", BuildWidgetsScene);
-    scenes.Register("Widgets", BuildWidgetsScene);
     scenes.Register("Theme", BuildThemeScene);
     scenes.Register("Gallery", BuildGallery);
     scenes.Register("Street", BuildStreetScene);
