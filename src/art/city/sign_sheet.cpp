@@ -116,8 +116,7 @@ void DrawTrade(Node& sheet, Trade trade) {
     }
 }
 
-void DrawSheet(Node& stage) {
-    Node& sheet = engine::AddCanvas(stage, "Sheet");
+void DrawSheet(Node& sheet) {
     for (const Trade trade : AllOf<Trade>()) DrawTrade(sheet, trade);
     for (const Mural mural : AllOf<Mural>()) {
         AddCell(sheet, MuralCell(mural), {.Picture = "street/mural-" + SnakeNameOf(mural)});
