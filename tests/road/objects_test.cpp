@@ -107,5 +107,14 @@ TEST_F(RoadObjects, ClearingTakesAStretchAndTheEmergencyCarsAnywhere) {
     EXPECT_EQ(alarmsStopped, 1);
 }
 
+TEST_F(RoadObjects, AScriptPlacesThingsAndHearsWhenItCannot) {
+    Run("place Barricade 2 40\nplace NoHorn 0 0\nwait 0.1");
+    const EnvironmentObject& placed = *Road->ActiveEnvironments().at(0);
+    EXPECT_EQ(placed.Type, ObstacleType::Barricade);
+    EXPECT_EQ(placed.GetNode().Position(), Vec3(Road->MyLineManager.X(2), 0, Bike->Z() + 40));
+    EXPECT_EQ(Match->CurrentSection()->Type, SectionType::NoHorn);
+    for (const char* line : {"place Tank 0 10", "place Car 4 10", "place Ball 0 10"}) EXPECT_NE(FailureOf(line), "");
+}
+
 }  // namespace
 }  // namespace test
