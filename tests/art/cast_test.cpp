@@ -62,6 +62,19 @@ TEST_F(CastTest, ACrashedBikeLiesUntilItsStateChanges) {
     EXPECT_LT(glm::distance(bike.Seat.Position(), bike.Seat.LocalPosition()), 0.01f);
 }
 
+TEST_F(CastTest, AJumpFliesItsArcAndLandsOnce) {
+    Node& flier = Root().AddChild("Flier");
+    int landings = 0;
+    AddJumpArc(flier, 2, 4, [&] { ++landings; }).SetTrigger("Jump");
+    Wait(1);
+    EXPECT_NEAR(flier.Position().y, 4, 0.05f);
+    EXPECT_EQ(landings, 0);
+
+    Wait(4);
+    EXPECT_EQ(flier.Position().y, 0);
+    EXPECT_EQ(landings, 1);
+}
+
 TEST_F(CastTest, FetchingAParcelIsAnnouncedOnceAndEndsInCarrying) {
     const Figure rider = BuildRider(Root().AddChild("Rider"), 1);
     int announced = 0;
