@@ -30,6 +30,8 @@ public:
     float WaitTime = 1;  ///< Seconds for which a new number stands.
 
 private:
+    void OnDisable() override;
+
     void Activate();
     void ShowNext();
 

@@ -33,6 +33,7 @@ struct NickNameSettings {
     const NickName& NextNickname() const;
     /// -1 at the top.
     int PointsNeededToNextNickname() const;
+    bool HasNextRung() const;
     /// The stored level lies beyond the ladder.
     bool IsLastLevel() const;
 

@@ -37,7 +37,8 @@ QuestSettings QuestSettings::Read(const Json& json) {
     QuestSettings settings;
     for (const QuestType type : AllOf<QuestType>()) {
         const Json kind = json["kinds"][NameOf(type)];
-        settings.kinds.push_back({.descText = kind["descText"].Text(),
+        settings.kinds.push_back({.icon = kind["icon"].Picture(),
+                                  .descText = kind["descText"].Text(),
                                   .toGoText = kind["toGoText"].Text(),
                                   .isOneGameRoundQuest = kind["isOneGameRoundQuest"].Or(false),
                                   .IsNotAvailable = kind["IsNotAvailable"].Or(false)});

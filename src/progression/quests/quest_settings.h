@@ -24,6 +24,7 @@ private:
 
 struct QuestSettings {
     struct Kind {
+        std::string icon;          ///< A picture's name.
         std::string descText;      ///< With "{0}", "{1}" and so on for the quest's parameters.
         std::string toGoText;      ///< With "{0}" for what is left.
         bool isOneGameRoundQuest;  ///< Its progress is lost when a ride ends.

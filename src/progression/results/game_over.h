@@ -50,7 +50,6 @@ private:
     void ShowNoBrakeRide(const RideFigures& ride);
     void ShowPoliceRide(const RideFigures& ride);
     void ShowDeliveryRide(const RideFigures& ride);
-    void MakeOffer();
     void RecordHighScore(MinigameType game, float score);
 
     ResultsView& view_;

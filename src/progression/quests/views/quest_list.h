@@ -1,4 +1,4 @@
-// The active quests as the menu and the pause page show them.
+// The active quests as the menu shows them.
 #pragma once
 
 #include "engine/ui/rect.h"
@@ -8,10 +8,11 @@ namespace game {
 
 struct Quest;
 
-/// One slot of the quest book, with a button that finishes its quest for coins. It reads the book whenever it is shown.
+/// One slot of the quest book, with a button that finishes its quest for coins. It follows the book while shown.
 class QuestSlut : public Component {
 public:
     struct View {
+        Image& Icon;
         Label& MyText;
         Label& MyGoText;
         Label& Reward;
@@ -28,12 +29,14 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
     void OnAnswer(int slot, bool yes);
-    void Refresh() const;
+    void Refresh();
 
     int index_;
     View view_;
+    float shownProgress_ = 0;
 };
 
 /// A slot that only shows: the description, what is left once the quest is under way, and a tick.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include "foundation/ui/widgets/window_base.h"
 #include "progression/quests/quest_catalogue.h"
@@ -9,6 +8,7 @@
 namespace game {
 
 class NewNicknameWindow;
+class NicknameBar;
 class QuestDoneSlot;
 
 /// The page after a ride that finished a quest. It ticks and pays the finished quests, fills the nickname bar, brings
@@ -17,17 +17,14 @@ class QuestsDonePanel : public WindowBase {
 public:
     struct View {
         Node& Window;
-        /// Follows the bools "Q1" to "Q3" and "Go"; calls `LineDone` for each, then `HandIsDone`.
+        /// Follows the bools "Q1" to "Q3"; calls `LineDone` for each that is set, then `HandIsDone`.
         Animator& Ticking;
         Animator& Replacement;  ///< The trigger "fall" drops the finished lines.
         Animator& Exit;         ///< The trigger "Out" ends in `CloseButton_Click`.
         std::array<QuestDoneSlot*, kQuestSlots> Slots;
         /// Copies that cover the slots, so that the new quests can be put in unseen.
         std::array<QuestDoneSlot*, kQuestSlots> ReplacementQuests;
-        Node& BarBlock;
-        Slider& XpSlider;
-        Label& XpText;
-        Label& NicknameText;
+        NicknameBar& Bar;
         Label& NewQuestsText;
         Button& SkipButton;
         Node& NextButton;
@@ -45,12 +42,9 @@ public:
     void HandIsDone() { FinishOperation(); }
 
 private:
-    void Activating() override;
     void Update() override;
 
     Routine StartTicking(std::array<bool, kQuestSlots> done);
-    void ShowNickname();
-    void ShowPoints(float xp);
     void SetRunning(bool running);
     void FinishOperation();
     void BringNewQuests();
