@@ -1,6 +1,7 @@
 #include "devtools/dev_scenes.h"
 
 #include "devtools/gallery/gallery.h"
+#include "devtools/rewards_scene.h"
 #include "devtools/sample_scene.h"
 #include "devtools/street_scene.h"
 #include "devtools/theme_scene.h"
@@ -16,6 +17,7 @@ void RegisterDevScenes() {
     scenes.Register("Widgets", BuildWidgetsScene);
     scenes.Register("Theme", BuildThemeScene);
     scenes.Register("Gallery", BuildGallery);
+    scenes.Register("Rewards", BuildRewardsScene);
     scenes.Register("Street", BuildStreetScene);
 }
 

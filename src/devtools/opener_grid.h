@@ -14,7 +14,8 @@ public:
 
     void Add(const std::string& name, std::function<void()> open) {
         const Place place = theme::InGrid(count_++, 4, theme::kButtonSize, {20, 24}, 260);
-        theme::AddButton(ground_, name, place, name, {}, theme::Role::Quiet).OnClick.Subscribe(ground_, std::move(open));
+        theme::AddButton(ground_, name, place, name, {}, theme::Role::Quiet)
+            .OnClick.Subscribe(ground_, std::move(open));
     }
 
 private:

@@ -67,7 +67,8 @@ void AddQuestOpeners(OpenerGrid& openers, Node& canvas) {
     BuildQuestDoneNotifier(canvas);
     openers.Add("Toast", [&book] { book._QuestCompleted(0); });
     openers.Add("Progress", [&book] {
-        for (int i = 0; i < kQuestSlots; ++i) book.Item(i).ProgressHappened(0.4f * static_cast<float>(book.Item(i).Target()));
+        for (int i = 0; i < kQuestSlots; ++i)
+            book.Item(i).ProgressHappened(0.4f * static_cast<float>(book.Item(i).Target()));
     });
     openers.Add("QuestsDone", [&book, &panel = BuildQuestsDonePanel(canvas)] {
         book.Item(0).Finish();

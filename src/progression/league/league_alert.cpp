@@ -73,9 +73,10 @@ LeagueAlert& BuildLeagueAlert(Node& parent) {
                                 .Fade(toast, {{0, 0}, {kSlide, 1}})
                                 .Move(toast, {{0, out}, {kSlide, in, engine::Ease::Out}})
                                 .Event(kSlide, [&alert] { alert.OnFadeIn(); }));
-    animator.AddState("Number", Clip::Once(0.5f)
-                                    .Scale(number.GetNode(), {{0.15f, 1}, {0.3f, 1.6f}, {0.5f, 1}})
-                                    .Event(0.3f, [&alert] { alert.OnChangeNumber(); }));
+    animator.AddState(
+        "Number", Clip::Once(0.5f).Scale(number.GetNode(), {{0.15f, 1}, {0.3f, 1.6f}, {0.5f, 1}}).Event(0.3f, [&alert] {
+            alert.OnChangeNumber();
+        }));
     animator.AddState("Out", Clip::Once(kSlide)
                                  .Fade(toast, {{0, 1}, {kSlide, 0}})
                                  .Move(toast, {{0, in}, {kSlide, out, engine::Ease::In}})

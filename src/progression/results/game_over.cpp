@@ -115,7 +115,9 @@ void GameOver::OnRestartClick() { Leave(Scenes::Map); }
 
 void GameOver::OnMainMenuClick() {
     const MainManager& game = MainManager::Instance();
-    Leave(game.IsPoliceGame ? Scenes::Menu_PoliceVersion : game.IsNissanGame ? Scenes::Menu_NissanVersion : Scenes::Menu);
+    Leave(game.IsPoliceGame   ? Scenes::Menu_PoliceVersion
+          : game.IsNissanGame ? Scenes::Menu_NissanVersion
+                              : Scenes::Menu);
 }
 
 void GameOver::OnPurchaseOfferClick() {

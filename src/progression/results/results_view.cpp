@@ -58,9 +58,10 @@ void ResultsView::AddFigures(Node& column) {
     score_ = &AddText(scoreRow, "Value", Inside(anchor::kLeft, {24, 0}, {260, 80}), {}, Sized(kTitle, 52));
     score_->GetNode().Add<CountUp>();
 
-    Node& coinRow = AddImage(column, "Coins", BottomBand(142),
-                             {.Tint = kDeep, .BottomTint = Rgb(0x3A3A2A), .Radius = 20, .Edge = 3, .EdgeColor = kYellow})
-                        .GetNode();
+    Node& coinRow =
+        AddImage(column, "Coins", BottomBand(142),
+                 {.Tint = kDeep, .BottomTint = Rgb(0x3A3A2A), .Radius = 20, .Edge = 3, .EdgeColor = kYellow})
+            .GetNode();
     AddRays(coinRow, Inside(anchor::kRight, {2, 0}, {136, 136}));
     AddPicture(coinRow, "Pile", Inside(anchor::kRight, {16, 0}, {108, 108}), kCoinPilePicture);
     AddText(coinRow, "Caption", Inside(anchor::kRight, {140, 0}, {190, 60}), Text("results.coins"), Right(kBody));
@@ -139,7 +140,8 @@ void ResultsView::ShowOffer(const OfferMaker::OfferClass& offer) {
         const bool isReduced = percent != 0;
         offerPicture_->SetPicture(item->OfferSprite.empty() ? item->DefultSprite : item->OfferSprite);
         offerTitle_->SetText(Random().Pick(titles));
-        offerDescription_->SetText(isReduced ? Text("results.offer", titles.front(), percent) : Text("results.noOffer"));
+        offerDescription_->SetText(isReduced ? Text("results.offer", titles.front(), percent)
+                                             : Text("results.noOffer"));
         offerBadge_->SetText(std::to_string(percent) + "%");
         offerBadge_->GetNode().SetActive(isReduced);
         oldPrice_->SetText(Whole(item->Price));

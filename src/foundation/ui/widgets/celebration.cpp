@@ -14,8 +14,8 @@ using engine::Ease;
 constexpr std::array kPaperColors{theme::kYellow, theme::kTeal, theme::kCoral, theme::kLime, theme::kCream};
 constexpr Vec2 kPaperSize{20, 11};
 constexpr Vec2 kPictureSize{34, 34};
-constexpr float kDrag = 4.5f;       ///< How soon the throw is spent, in 1/s.
-constexpr float kSinking = 110;     ///< Canvas units / s².
+constexpr float kDrag = 4.5f;    ///< How soon the throw is spent, in 1/s.
+constexpr float kSinking = 110;  ///< Canvas units / s².
 constexpr float kFadeSeconds = 0.4f;
 
 constexpr float kCountSeconds = 0.9f;

@@ -19,14 +19,15 @@ QuestDoneSlot::QuestDoneSlot() {
                  .GetNode();
 
     const Place boxPlace = At(anchor::kRight, {-kBoxFromRight, 0}, {62, 62});
-    icon_ = &AddIcon(AddImage(slip, "Box", boxPlace, {.Tint = kNavy, .Radius = 31}).GetNode(), "Icon", Fill(11), "flag");
+    icon_ =
+        &AddIcon(AddImage(slip, "Box", boxPlace, {.Tint = kNavy, .Radius = 31}).GetNode(), "Icon", Fill(11), "flag");
     tick_ = &AddPicture(slip, "Tick", At(anchor::kRight, {-kBoxFromRight, 0}, {80, 80}), "progression/seal").GetNode();
-    text_ = &AddText(slip, "Text", Fill(270, 4, 96, 4), {}, Right(Inked(Sized(kParagraph, 26), kNavy)));
+    text_ = &AddText(slip, "Text", Fill(354, 4, 96, 4), {}, Right(Inked(Sized(kParagraph, 26), kNavy)));
     coins_ = &AddPrice(slip, "Coins", Inside(anchor::kLeft, {16, 0}, {146, 46}));
     points_ = &AddIconText(slip, "Points", Inside(anchor::kLeft, {168, 0}, {96, 44}), {}, kStarPicture,
                            Inked(Sized(kBody, 26), kNavy));
-    newStamp_ = &AddBadge(slip, "New", At(anchor::kTopRight, {-16, -10}, {84, 36}), Text("quests.new")).GetNode();
-    newStamp_->SetLocalEuler({0, 0, -14});
+    newStamp_ = &AddBadge(slip, "New", Inside(anchor::kLeft, {270, 0}, {76, 36}), Text("quests.new")).GetNode();
+    newStamp_->SetLocalEuler({0, 0, 10});
     engine::AddPulse(*newStamp_);
     ClearQuest();
 }

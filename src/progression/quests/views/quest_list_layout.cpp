@@ -55,7 +55,8 @@ void AddRow(Node& list, int index) {
     Image& icon = AddIcon(disc, "Icon", Fill(14), "flag", kTeal);
     Node& seal = AddPicture(disc, "Seal", Fill(-10), "progression/seal").GetNode();
 
-    auto& slot = row.Add<QuestSlut>(index, QuestSlut::View{icon, text, toGo, reward, bar, skip, AddDoneMark(row, seal, note)});
+    auto& slot =
+        row.Add<QuestSlut>(index, QuestSlut::View{icon, text, toGo, reward, bar, skip, AddDoneMark(row, seal, note)});
     skip.OnClick.Subscribe(slot, &QuestSlut::Skip);
 }
 

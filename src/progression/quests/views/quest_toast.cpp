@@ -20,12 +20,12 @@ Toast& BuildToast(Node& parent) {
     Node& canvas = AddCanvas(parent, "QuestToasts", order::kToast);
     Node& slab = AddRect(canvas, "Toast", Inside(anchor::kTop, {0, 104}, {540, 92}));
     slab.SetActive(false);
+    Confetti& confetti = AddConfetti(slab, {224, 0});
     AddShadow(slab, 46);
     AddImage(slab, "Face", Fill(),
              {.Tint = Rgb(0x33994F), .BottomTint = kGreen, .Radius = 46, .Edge = 3, .EdgeColor = kCream});
     AddText(slab, "Title", Fill(30, 8, 100, 52), Text("quests.toast"), Right(Sized(kNumber, 22)));
     Label& text = AddText(slab, "Quest", Fill(30, 38, 100, 8), {}, Right(Sized(kBody, 26)));
-    Confetti& confetti = AddConfetti(slab, {224, 0});
     Node& seal = AddPicture(slab, "Seal", At(anchor::kRight, {-44, 0}, {104, 104}), "progression/seal").GetNode();
     AddStampMotion(seal, 0.25f, [&confetti] { confetti.Burst(26, 170); });
 
@@ -59,8 +59,8 @@ void QuestToast::_CheckQueue() {
 }
 
 void QuestDoneNotifier::Start() {
-    QuestManager::Instance().OnQuestDone.Subscribe(*this,
-                                                   [this](const Quest& quest) { Activate(quest.GetDescriptionText()); });
+    QuestManager::Instance().OnQuestDone.Subscribe(
+        *this, [this](const Quest& quest) { Activate(quest.GetDescriptionText()); });
 }
 
 void QuestDoneNotifier::Deactivate() {

@@ -43,20 +43,22 @@ void AnimateTicking(Animator& animator, QuestsDonePanel& panel, Node& body) {
         const Vec3 raised = down + Vec3(26, 84, 0);
         Confetti& coins = AddConfetti(body, {-kLineSize.x / 2 + 90, middle.y}, kCoinPicture);
         const std::string name = "Q" + std::to_string(line + 1);
-        animator.AddState(name, Clip::Once(0.7f)
-                                    .Fade(stamp, {{0, 1}})
-                                    .Move(stamp, {{0.24f, raised}, {0.34f, down, Ease::In}, {0.46f, down}, {0.7f, raised}})
-                                    .Turn(stamp, {{0.24f, {0, 0, -16}}, {0.34f, Vec3(0)}, {0.7f, {0, 0, -8}}})
-                                    .Event(0.34f, [&panel, &coins, line] {
-                                        panel.LineDone(line);
-                                        coins.Burst(14, 190);
-                                        engine::PlaySound("effects/stamp");
-                                        engine::PlaySound("effects/coin_pour");
-                                    }));
+        animator.AddState(name,
+                          Clip::Once(0.7f)
+                              .Fade(stamp, {{0, 1}})
+                              .Move(stamp, {{0.24f, raised}, {0.34f, down, Ease::In}, {0.46f, down}, {0.7f, raised}})
+                              .Turn(stamp, {{0.24f, {0, 0, -16}}, {0.34f, Vec3(0)}, {0.7f, {0, 0, -8}}})
+                              .Event(0.34f, [&panel, &coins, line] {
+                                  panel.LineDone(line);
+                                  coins.Burst(14, 190);
+                                  engine::PlaySound("effects/stamp");
+                                  engine::PlaySound("effects/coin_pour");
+                              }));
         for (const std::string& from : earlier) animator.AddTransition(from, name).When(name, true).AtEnd().Blend(0.2f);
         earlier.push_back(name);
     }
-    for (int line = 1; line <= kQuestSlots; ++line) animator.AddTransition(earlier[line], "Leaving").AtEnd().Blend(0.3f);
+    for (int line = 1; line <= kQuestSlots; ++line)
+        animator.AddTransition(earlier[line], "Leaving").AtEnd().Blend(0.3f);
 }
 
 /// The ticked covers tumble off the page and lay the new quests bare.
