@@ -1,5 +1,7 @@
 #include "devtools/dev_scenes.h"
 
+#include "devtools/checks/check_scenes.h"
+#include "devtools/editor/editor_scenes.h"
 #include "devtools/gallery/gallery.h"
 #include "devtools/rewards_scene.h"
 #include "devtools/sample_scene.h"
@@ -7,12 +9,18 @@
 #include "devtools/theme_scene.h"
 #include "devtools/widgets_scene.h"
 #include "engine/scene/scene_manager.h"
+#include "minigames/lane_swap/lane_swap.h"
 
 namespace game {
 
 void RegisterDevScenes() {
     engine::SceneManager& scenes = engine::SceneTree();
     scenes.Register("Empty", [](engine::Node&) {});
+    scenes.Register("TestServices", BuildTestServicesScene);
+    scenes.Register("TestMotion", BuildTestMotionScene);
+    scenes.Register("TestEditor", BuildTestEditorScene);
+    scenes.Register("TestTeaser", BuildTestTeaserScene);
+    scenes.Register("LaneSwap", BuildLaneSwap);
     scenes.Register("Sample", BuildSampleScene);
     scenes.Register("Widgets", BuildWidgetsScene);
     scenes.Register("Theme", BuildThemeScene);

@@ -34,6 +34,7 @@ std::optional<Key> KeyAt(SDL_Scancode code) {
         case SDL_SCANCODE_SPACE: return Key::Space;
         case SDL_SCANCODE_LSHIFT:
         case SDL_SCANCODE_RSHIFT: return Key::Shift;
+        case SDL_SCANCODE_LALT: return Key::Alt;
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER: return Key::Enter;
         case SDL_SCANCODE_BACKSPACE: return Key::Backspace;

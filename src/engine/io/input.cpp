@@ -10,8 +10,8 @@
 namespace engine {
 namespace {
 
-constexpr std::array kNamedKeys{"Up",    "Down",      "Left",   "Right",    "Space", "Shift",
-                                "Enter", "Backspace", "PageUp", "PageDown", "Escape"};
+constexpr std::array kNamedKeys{"Up",  "Down",  "Left",      "Right",  "Space",    "Shift",
+                                "Alt", "Enter", "Backspace", "PageUp", "PageDown", "Escape"};
 
 bool HasLeft(const Touch& touch) { return touch.Phase == TouchPhase::Ended || touch.Phase == TouchPhase::Canceled; }
 
@@ -34,8 +34,11 @@ std::optional<Key> KeyNamed(std::string_view name) {
 bool InputState::TakeBack() { return std::exchange(back_, false); }
 
 bool InputState::KeyPressed(Key key) const {
-    return Options().Debug &&
-           std::ranges::any_of(keyChanges_, [key](KeyChange change) { return change.Which == key && change.Down; });
+    return Options().Debug && std::ranges::count(keyChanges_, KeyChange{key, true}) > 0;
+}
+
+bool InputState::KeyReleased(Key key) const {
+    return Options().Debug && std::ranges::count(keyChanges_, KeyChange{key, false}) > 0;
 }
 
 bool InputState::KeyHeld(Key key) const { return Options().Debug && std::ranges::count(heldKeys_, key) > 0; }

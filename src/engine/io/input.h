@@ -14,7 +14,7 @@ namespace engine {
 enum class Key {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
-    Up, Down, Left, Right, Space, Shift, Enter, Backspace, PageUp, PageDown, Escape,
+    Up, Down, Left, Right, Space, Shift, Alt, Enter, Backspace, PageUp, PageDown, Escape,
 };
 // clang-format on
 
@@ -34,6 +34,7 @@ struct Touch {
 struct KeyChange {
     Key Which;
     bool Down;
+    bool operator==(const KeyChange&) const = default;
 };
 
 /// What the player does, one step at a time. A finger or key changes at most once in a step; what comes faster waits
@@ -48,6 +49,7 @@ public:
 
     /// Raw keys. A phone has none, so they are always false outside a debug run.
     bool KeyPressed(Key key) const;
+    bool KeyReleased(Key key) const;
     bool KeyHeld(Key key) const;
 
     bool HasFocus() const { return focused_; }
