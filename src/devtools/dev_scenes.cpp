@@ -8,6 +8,7 @@
 #include "devtools/street_scene.h"
 #include "devtools/theme_scene.h"
 #include "devtools/widgets_scene.h"
+#include "devtools/workshop_scene.h"
 #include "engine/scene/scene_manager.h"
 #include "minigames/lane_swap/lane_swap.h"
 
@@ -23,6 +24,8 @@ void RegisterDevScenes() {
     scenes.Register("LaneSwap", BuildLaneSwap);
     scenes.Register("Sample", BuildSampleScene);
     scenes.Register("Widgets", BuildWidgetsScene);
+    scenes.Register("Widgets", BuildWidgetsScene);
+    scenes.Register("Workshop", BuildWorkshopScene);
     scenes.Register("Theme", BuildThemeScene);
     scenes.Register("Gallery", BuildGallery);
     scenes.Register("Rewards", BuildRewardsScene);

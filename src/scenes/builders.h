@@ -17,5 +17,7 @@ void AddFoundation(Node& lasting);
 void AddQuests(Node& lasting);
 void AddRadio(Node& lasting);
 void AddLeague(Node& lasting);
+void AddCoins(Node& lasting);
+void AddBodyRepair(Node& lasting);
 
 }  // namespace game

@@ -10,6 +10,8 @@ void AddLastingObjects(Node& lasting) {
     AddQuests(lasting);
     AddRadio(lasting);
     AddLeague(lasting);
+    AddCoins(lasting);
+    AddBodyRepair(lasting);
 }
 
 }  // namespace

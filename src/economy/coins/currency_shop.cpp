@@ -37,7 +37,7 @@ void CurrencyShop_TabButton::Refresh(CurrencyShop::Tab current) {
     targetAngle_ = 0;
     if (!selected) return;
     targetAngle_ = Random().Range(5.0f, 11.0f);
-    if (Random().Chance(0.5f)) targetAngle_ = -targetAngle_;
+    if (Random().Value() < 0.5f) targetAngle_ = -targetAngle_;
     GetNode().BringToFront();
 }
 

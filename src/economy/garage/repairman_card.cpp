@@ -21,7 +21,9 @@ RapirmanKadr::RapirmanKadr(Consumables part, int id) : Id(id) {
 
     Node& middle = AddRect(card, "Middle", Fill(232, 8, 150, 8));
     theme::AddText(middle, "Name", TopBand(48), man.Name, theme::Right(theme::Sized(theme::kBody, 30)));
-    theme::AddText(middle, "Motto", TopBand(34, 46), man.Motto, theme::Right(theme::Sized(theme::kCaption, 21)));
+    if (const std::vector<std::string> mottos = TextList("repair.mottos"); id < std::ssize(mottos)) {
+        theme::AddText(middle, "Motto", TopBand(34, 46), mottos[id], theme::Right(theme::kCaption));
+    }
     theme::AddText(middle, "SkillWord", Inside(anchor::kBottomRight, {0, 6}, {76, 34}), Text("repair.skill"),
                    theme::Right(theme::Sized(theme::kBody, 21)));
     theme::AddBar(middle, "Skill", Fill(0, 92, 78, 12), theme::kTeal).SetValue(RepairmanSkill(id));

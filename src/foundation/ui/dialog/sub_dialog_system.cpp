@@ -123,6 +123,8 @@ void SubDialogSystem::ShowSubDialog(SubDialogTypes type, std::string line1, std:
     }
 }
 
+void SubDialogSystem::ShowPicture(const std::string& picture) { window_.SetEmblem(picture, Role::Main); }
+
 std::string SubDialogSystem::ValueInText(SubDialogTypes type) const {
     switch (type) {
         case SabteNamCarSuccesful: {

@@ -77,6 +77,9 @@ public:
     /// question with an `answer` as declined. A number without a dialog shows nothing.
     void ShowSubDialog(SubDialogTypes type, std::string line1 = {}, std::string line2 = {}, Answer answer = {});
 
+    /// Puts a picture in the place of the open dialog's emblem.
+    void ShowPicture(const std::string& picture);
+
     /// The last number asked for.
     SubDialogTypes CurrentSubDialog() const { return current_; }
     bool IsOpen() const;
