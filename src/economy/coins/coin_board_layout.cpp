@@ -14,10 +14,9 @@ Animator& AddHoppingCoin(Node& board) {
     auto& animator = coin.Add<Animator>();
     animator.Unscaled = true;
     animator.AddState("Rest");
-    animator.AddState("Hop", Clip::Once(0.45f).Stretch(coin, {{0, Vec3(1)},
-                                                              {0.12f, {0.15f, 1.25f, 1}},
-                                                              {0.26f, {1.25f, 1.25f, 1}},
-                                                              {0.45f, Vec3(1)}}));
+    animator.AddState(
+        "Hop", Clip::Once(0.45f).Stretch(
+                   coin, {{0, Vec3(1)}, {0.12f, {0.15f, 1.25f, 1}}, {0.26f, {1.25f, 1.25f, 1}}, {0.45f, Vec3(1)}}));
     animator.AddTransition(Animator::kAnyState, "Hop").OnTrigger("Hop");
     return animator;
 }

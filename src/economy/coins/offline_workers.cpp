@@ -44,7 +44,7 @@ void OfflineWorkers::Offer(int coins) {
     dialogs.ShowSubDialog(canDouble ? SubDialogTypes::CustomQuestion : SubDialogTypes::CustomMessage,
                           Text("coins.offline.earned", coins), canDouble ? Text("coins.offline.double") : "",
                           [self = Handle(*this), coins, canDouble](bool yes) {
-                              yes && canDouble ? self->DoubleByVideo(coins) : self->giveCoins(coins);
+                              yes&& canDouble ? self->DoubleByVideo(coins) : self->giveCoins(coins);
                           });
     dialogs.ShowPicture(art::BikePortrait(CarType::Tesla));
 }

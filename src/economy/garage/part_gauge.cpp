@@ -33,9 +33,11 @@ PartGauge& AddPartGauge(Node& parent, const Place& place, Consumables part) {
     const Place words{anchor::kLeft, anchor::kRight, anchor::kCentre, {0, 15}, {0, 36}};
     theme::AddText(middle, "Name", words, PartName(part), theme::Right(theme::Sized(theme::kBody, 24)));
     Label& percent = theme::AddText(middle, "Percent", words, {}, theme::Left(theme::kCaption));
-    UIBarScript& bar = AddAnimatedBar(middle, "Bar", {anchor::kLeft, anchor::kRight, anchor::kCentre, {0, -17}, {0, 22}});
+    UIBarScript& bar =
+        AddAnimatedBar(middle, "Bar", {anchor::kLeft, anchor::kRight, anchor::kCentre, {0, -17}, {0, 22}});
 
-    auto& repair = theme::AddRoundButton(row, "Repair" + NameOf(part), Inside(anchor::kLeft, {0, 0}, kSquare), "wrench");
+    auto& repair =
+        theme::AddRoundButton(row, "Repair" + NameOf(part), Inside(anchor::kLeft, {0, 0}, kSquare), "wrench");
     return row.Add<PartGauge>(bar, percent, repair, slot);
 }
 

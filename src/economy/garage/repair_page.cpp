@@ -86,10 +86,11 @@ void RepairPageUI::RepairAllWithCoin() {
 
 void RepairPageUI::OnRepairAllWithAds() {
     if (!IsOpen()) return;
-    const bool asked = PlayRewardedVideo(VideoReward::Repair, [page = Handle(*this), bike = bike_](AdShowResult result) {
-        if (IsRewarded(result)) bike.RepairAllParts();
-        if (page) page->OnRefresh.Raise();
-    });
+    const bool asked =
+        PlayRewardedVideo(VideoReward::Repair, [page = Handle(*this), bike = bike_](AdShowResult result) {
+            if (IsRewarded(result)) bike.RepairAllParts();
+            if (page) page->OnRefresh.Raise();
+        });
     if (asked) OnClickBlack();
 }
 

@@ -36,8 +36,8 @@ PageType& Build(Node& parent) {
     theme::AddRays(bench, Inside(anchor::kRight, {0, 0}, {190, 190}), theme::kTeal);
     Image& picture = AddImage(bench, "Picture", Inside(anchor::kRight, {20, -3}, {150, 150}), {});
     engine::AddBob(picture.GetNode(), {0, 7, 0}, 2);
-    Label& state = theme::AddText(bench, "State", Inside(anchor::kLeft, {14, 22}, {190, 56}), {},
-                                  theme::Sized(theme::kBody, 32));
+    Label& state =
+        theme::AddText(bench, "State", Inside(anchor::kLeft, {14, 22}, {190, 56}), {}, theme::Sized(theme::kBody, 32));
     UIBarScript& bar = AddAnimatedBar(bench, "Bar", Inside(anchor::kLeft, {18, -28}, {182, 26}));
     theme::AddText(panel, "Hint", TopBand(68, 284, 22), Text("repair.hint"),
                    {.Size = 22, .Ink = theme::kMist, .Wrap = true});
