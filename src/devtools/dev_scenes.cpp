@@ -3,6 +3,7 @@
 #include "devtools/checks/check_scenes.h"
 #include "devtools/editor/editor_scenes.h"
 #include "devtools/gallery/gallery.h"
+#include "devtools/league_scene.h"
 #include "devtools/rewards_scene.h"
 #include "devtools/sample_scene.h"
 #include "devtools/street_scene.h"
@@ -29,6 +30,7 @@ void RegisterDevScenes() {
     scenes.Register("Theme", BuildThemeScene);
     scenes.Register("Gallery", BuildGallery);
     scenes.Register("Rewards", BuildRewardsScene);
+    scenes.Register("League", BuildLeagueScene);
     scenes.Register("Street", BuildStreetScene);
 }
 

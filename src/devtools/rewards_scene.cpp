@@ -5,7 +5,7 @@
 #include "foundation/data/main_manager.h"
 #include "foundation/text/texts.h"
 #include "progression/quests/quest_manager.h"
-#include "progression/quests/quest_settings.h"
+#include "progression/quests/views/quest_icon.h"
 #include "progression/quests/views/quest_list.h"
 #include "progression/quests/views/quest_toast.h"
 #include "progression/quests/views/quests_done_panel.h"
@@ -41,7 +41,8 @@ void AddKindSheet(Node& body, int first) {
     for (int i = 0; i < kKindsOnSheet && first + i < kEnumCount<QuestType>; ++i) {
         const Quest quest = SampleQuest(static_cast<QuestType>(first + i));
         Node& cell = AddWell(body, NameOf(quest.type), InGrid(i, 2, {590, 52}, {8, 4}), 10);
-        AddIcon(cell, "Icon", Inside(anchor::kRight, {8, 0}, {36, 36}), QuestSettings::Instance().Of(quest.type).icon);
+        Node& disc = AddRect(cell, "Disc", Inside(anchor::kRight, {0, 0}, {50, 50}));
+        ShowQuestIcon(AddImage(disc, "Icon", Fill(), {}), quest);
         AddText(cell, "Text", Fill(8, 0, 52, 26), quest.GetDescriptionText(), Right(Sized(kBody, 21)));
         AddText(cell, "ToGo", Fill(8, 26, 52, 0), quest.GetToGoText(), Right(Sized(kCaption, 20)));
     }

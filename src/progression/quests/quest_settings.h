@@ -12,6 +12,7 @@ struct QuestTextTranslator {
     std::string GetQuestDescText(const Quest& quest, const QuestSettings& settings) const;
     /// False when the quest names something that the word lists do not have.
     bool CanDescribe(const Quest& quest) const;
+    bool IsAboutAPassenger(QuestType type) const { return NamesFor(type) == &passengerNames; }
 
     std::vector<std::string> passengerNames;  ///< By `PassengerType`.
     std::vector<std::string> carNames;        ///< By `CarType`.

@@ -4,7 +4,7 @@
 #include "foundation/text/texts.h"
 #include "foundation/ui/theme.h"
 #include "progression/quests/quest_manager.h"
-#include "progression/quests/quest_settings.h"
+#include "progression/quests/views/quest_icon.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ QuestDoneSlot::QuestDoneSlot() {
 
     const Place boxPlace = At(anchor::kRight, {-kBoxFromRight, 0}, {62, 62});
     icon_ =
-        &AddIcon(AddImage(slip, "Box", boxPlace, {.Tint = kNavy, .Radius = 31}).GetNode(), "Icon", Fill(11), "flag");
+        &AddImage(AddWell(slip, "Box", boxPlace, 31), "Icon", Fill(), {});
     tick_ = &AddPicture(slip, "Tick", At(anchor::kRight, {-kBoxFromRight, 0}, {80, 80}), "progression/seal").GetNode();
     text_ = &AddText(slip, "Text", Fill(354, 4, 96, 4), {}, Right(Inked(Sized(kParagraph, 26), kNavy)));
     coins_ = &AddPrice(slip, "Coins", Inside(anchor::kLeft, {16, 0}, {146, 46}));
@@ -34,7 +34,7 @@ QuestDoneSlot::QuestDoneSlot() {
 
 void QuestDoneSlot::SetQuest(int questIndex, bool showNewStamp) {
     const Quest& quest = QuestManager::Instance().Item(questIndex);
-    icon_->SetPicture(QuestSettings::Instance().Of(quest.type).icon);
+    ShowQuestIcon(*icon_, quest);
     text_->SetText(quest.GetDescriptionText());
     coins_->SetText(MathHelper::GetStringWithComma(quest.rewardCoins));
     points_->SetText(std::to_string(quest.xp));

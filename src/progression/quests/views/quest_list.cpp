@@ -7,7 +7,7 @@
 #include "foundation/text/math_helper.h"
 #include "foundation/ui/dialog/sub_dialog_system.h"
 #include "progression/quests/quest_manager.h"
-#include "progression/quests/quest_settings.h"
+#include "progression/quests/views/quest_icon.h"
 
 namespace game {
 
@@ -27,7 +27,7 @@ void QuestSlut::Update() {
 void QuestSlut::Refresh() {
     const Quest& quest = QuestManager::Instance().Item(index_);
     shownProgress_ = quest.progress;
-    view_.Icon.SetPicture(QuestSettings::Instance().Of(quest.type).icon);
+    ShowQuestIcon(view_.Icon, quest);
     view_.MyText.SetText(quest.GetDescriptionText());
     view_.MyGoText.SetText(quest.GetToGoText());
     view_.Reward.SetText(MathHelper::GetStringWithComma(quest.rewardCoins));

@@ -52,7 +52,7 @@ void AddRow(Node& list, int index) {
     PushButton& skip = AddButton(row, "SkipQuest" + std::to_string(index), Inside(anchor::kLeft, {14, 2}, {146, 74}),
                                  Text("quests.skip"), "skip-previous", Role::Second);
     Node& disc = AddWell(row, "Disc", Inside(anchor::kRight, {16, 0}, {76, 76}), 38);
-    Image& icon = AddIcon(disc, "Icon", Fill(14), "flag", kTeal);
+    Image& icon = AddImage(disc, "Icon", Fill(), {});
     Node& seal = AddPicture(disc, "Seal", Fill(-10), "progression/seal").GetNode();
 
     auto& slot =
