@@ -76,7 +76,7 @@ TEST_F(QuestViewsTest, EveryThresholdReachedGivesOneNicknameAndThePanelAlwaysEnd
     const struct {
         int Level, Xp, Gain, Windows, NewLevel;
     } cases[] = {
-        {0, 0, 99, 0, 0},   {0, 0, 100, 1, 1},  // Reached on the last step of the animation.
+        {0, 0, 99, 0, 0},   {0, 0, 100, 1, 1},   // Reached on the last step of the animation.
         {0, 90, 130, 2, 2}, {2, 250, 50, 0, 2},  // At the top.
         {9, 250, 50, 0, 9},                      // Beyond the ladder there is no bar to wait for.
     };

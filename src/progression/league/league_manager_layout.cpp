@@ -38,7 +38,8 @@ LeagueManager& BuildLeagueManager(Node& parent) {
     Label& prize = AddStatRow(offer, "Prize", TopBand(80), Text("league.prize"), "trophy");
     Label& entry = AddStatRow(offer, "Entry", TopBand(80, 92), Text("league.entry"), "tag");
     PushButton& join = AddButton(offer, "LeagueRegister", BottomBand(84, 100), Text("league.register.title"), "check");
-    PushButton& gifts = AddButton(offer, "LeagueGifts", BottomBand(84), Text("league.gifts"), kStarPicture, Role::Second);
+    PushButton& gifts =
+        AddButton(offer, "LeagueGifts", BottomBand(84), Text("league.gifts"), kStarPicture, Role::Second);
 
     Node& outdated = AddRect(awards, "NotAvailableParts", besideStand);
     Label& message = AddText(outdated, "Message", Fill(20, 0, 20, 100), {}, kParagraph);
@@ -46,8 +47,8 @@ LeagueManager& BuildLeagueManager(Node& parent) {
 
     Node& current = AddRect(page.Body, "Current", BelowTabs());
     AddLeagueTable(current, Fill(0, 0, 0, 100), Text("league.table.wait"));
-    PushButton& start =
-        AddButton(current, "LeagueStart", Inside(anchor::kBottom, {0, 0}, {320, 84}), Text("league.start"), "motorbike");
+    PushButton& start = AddButton(current, "LeagueStart", Inside(anchor::kBottom, {0, 0}, {320, 84}),
+                                  Text("league.start"), "motorbike");
     Node& past = AddLeagueTable(page.Body, BelowTabs(), Text("league.table.none"));
     auto& room = AddRect(page.Body, "RewardRoom", BelowTabs()).Add<LeagueRewardRoom>();
 
@@ -69,7 +70,8 @@ LeagueManager& BuildLeagueManager(Node& parent) {
         .RegisterEntryText = AddText(form.Body, "Entry", TopBand(56, 10), {}),
         .RegisterAwardText = AddText(form.Body, "Award", TopBand(56, 70), {}, Sized(kNumber, 30)),
         .RegisterMatchText = AddStatRow(form.Body, "Match", TopBand(72, 150), Text("league.register.match"), "flag")});
-    tabs.OnSelected.Subscribe(league, [&league](int tab) { league.SetTabs(static_cast<LeagueManager::TabState>(tab)); });
+    tabs.OnSelected.Subscribe(league,
+                              [&league](int tab) { league.SetTabs(static_cast<LeagueManager::TabState>(tab)); });
     join.OnClick.Subscribe(league, &LeagueManager::ActiveRegisterPage);
     confirm.OnClick.Subscribe(league, &LeagueManager::RegisterToLeague);
     gifts.OnClick.Subscribe(league, &LeagueManager::OnRewardRoomClick);

@@ -19,8 +19,7 @@ QuestDoneSlot::QuestDoneSlot() {
                  .GetNode();
 
     const Place boxPlace = At(anchor::kRight, {-kBoxFromRight, 0}, {62, 62});
-    icon_ =
-        &AddImage(AddWell(slip, "Box", boxPlace, 31), "Icon", Fill(), {});
+    icon_ = &AddImage(AddWell(slip, "Box", boxPlace, 31), "Icon", Fill(), {});
     tick_ = &AddPicture(slip, "Tick", At(anchor::kRight, {-kBoxFromRight, 0}, {80, 80}), "progression/seal").GetNode();
     text_ = &AddText(slip, "Text", Fill(354, 4, 96, 4), {}, Right(Inked(Sized(kParagraph, 26), kNavy)));
     coins_ = &AddPrice(slip, "Coins", Inside(anchor::kLeft, {16, 0}, {146, 46}));
