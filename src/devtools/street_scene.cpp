@@ -16,20 +16,22 @@ namespace {
 constexpr float kSpeed = 25;  ///< A tile in two seconds.
 constexpr int kBikeLane = 2;
 
-/// Moves its node along the road, and `lap` further whenever the rider has left it behind.
+/// Moves its node along the road, and `lap` further whenever it is more than `slack` behind the rider.
 class Cruise : public Component {
 public:
-    Cruise(const Node& rider, float speed, float lap) : rider_(rider), speed_(speed), lap_(lap) {}
+    Cruise(const Node& rider, float speed, float lap, float slack = art::kTileLength + 10)
+        : rider_(rider), speed_(speed), lap_(lap), slack_(slack) {}
 
 private:
     void Update() override {
-        const bool behind = GetNode().Position().z < rider_.Position().z - art::kTileLength - 10;
+        const bool behind = GetNode().Position().z < rider_.Position().z - slack_;
         GetNode().Translate({0, 0, speed_ * Time().Delta() + (behind ? lap_ : 0)});
     }
 
     const Node& rider_;
     float speed_;
     float lap_;
+    float slack_;
 };
 
 Node& AddRider(Node& scene) {
@@ -74,7 +76,7 @@ void AddTraffic(Node& scene, const Node& rider) {
     for (int i = 0; i < 8; ++i) {
         Node& coin = scene.AddChild("Coin", {art::LaneX(kBikeLane), 0, 40 + i * 5});
         art::BuildCoin(coin);
-        coin.Add<Cruise>(rider, 0, 250);
+        coin.Add<Cruise>(rider, 0, 250, -2);
     }
 }
 

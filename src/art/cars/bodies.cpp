@@ -209,9 +209,10 @@ Shape Pickup(bool fine) {
     }
 
     // A load of watermelons.
-    Shape melon = Ball({0.27f, 0.36f, 0.27f}, fine ? 6 : 4, fine ? 3 : 2).ColoredBy([](Vec3 centre, Vec3) {
-        return centre.x * centre.z > 0.001f ? Rgb(0x8FCB55) : Rgb(0x2F8F3E);
+    Shape melon = Ball({0.28f, 0.37f, 0.28f}, fine ? 8 : 4, fine ? 4 : 2).ColoredBy([face = 0](Vec3, Vec3) mutable {
+        return ++face % 2 ? Rgb(0x8FCB55) : Rgb(0x2F8F3E);
     });
+    melon.Smooth().WithoutWhere([](Vec3, Vec3 normal) { return normal.y > 0.7f || normal.z > 0.6f; });
     melon.Turned({90, 0, 0});
     Shape load = Shape(melon).At({-0.53f, 1.32f, -1.68f}).Repeated(3, {0.53f, 0, 0});
     load += Shape(melon).At({-0.27f, 1.6f, -1.25f}).Repeated(2, {0.54f, 0, 0});
@@ -246,7 +247,7 @@ Shape Police(bool fine) {
 
 Outline Crescent(Vec2 centre, float radius) {
     Outline moon = Arc(centre, radius, 50, 310, 8);
-    const Outline hollow = Arc(centre + Vec2(radius * 0.36f, 0), radius * 0.78f, 262, 98, 5);
+    const Outline hollow = Arc(centre + Vec2(radius * 0.5f, 0), radius * 0.72f, 262, 98, 5);
     moon.insert(moon.end(), hollow.begin(), hollow.end());
     return moon;
 }
@@ -256,8 +257,8 @@ Shape Ambulance(bool fine) {
     van += Beacons({0, kVan.Top.Roof, -1.85f}, Rgb(0xFF2A2A), Rgb(0xFF2A2A)).Repeated(2, {0, 0, 2.45f});
     van += OnFlanks(kVan, Band(kVan.Rear() + 0.08f, 1.75f, 0.92f, 1.18f), kRed, 0.012f);
     van += OnTail(kVan, {0, 1.14f}, {1.8f, 0.22f}, kRed);
-    van += Box({0.06f, 1.5f, 0.1f}).Colored(kChalk).Turned({2, 0, 0}).At({0, 1.4f, kVan.Rear() + 0.02f});
-    van += Plate(Crescent({0, 0}, 0.3f), kRed).Turned({9.5f, -90, 0}).At({0.845f, 1.72f, -0.7f}).Mirrored();
+    van += Box({0.1f, 0.85f, 0.08f}).Colored(kChalk).Turned({2, 0, 0}).At({0, 1.72f, kVan.Rear() + 0.04f});
+    van += Plate(Crescent({0, 0}, 0.36f), kRed).Turned({8.8f, -90, 0}).At({0.86f, 1.72f, -0.7f}).Mirrored();
     van.Face({{-0.7f, 1.315f, 1.6f}, {-0.7f, 1.095f, 2.15f}, {0.7f, 1.095f, 2.15f}, {0.7f, 1.315f, 1.6f}}, kRed);
     return van;
 }

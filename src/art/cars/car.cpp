@@ -125,7 +125,11 @@ Car Assemble(Node& node, const std::string& name, const CarBody& body) {
         bones.emplace_back(wheels[i]);
     }
     chassis.Add<RollingWheels>(wheels, body.WheelRadius);
-    chassis.Add<engine::BlobShadow>(Vec2(body.Size.x * 1.75f, body.Size.z * 1.45f)).Darkness = 0.75f;
+    // A round patch under each end fills the corners that a single one would leave lit.
+    for (const float end : {-0.27f, 0.27f}) {
+        Node& under = chassis.AddChild("Shadow", {0.1f, 0, body.Size.z * end - 0.1f});
+        under.Add<engine::BlobShadow>(Vec2(body.Size.x * 1.8f, body.Size.z * 0.95f)).Darkness = 0.85f;
+    }
     return {AddBodyAnimator(chassis, shell, *bones[kLeftBlinker], *bones[kRightBlinker]), renderer, *bones[kExtraBone],
             body.Size};
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "art/city/furniture.h"
 #include "foundation/data/enum_names.h"
 
 namespace game::art {
@@ -83,8 +84,11 @@ private:
     }
 
     void Plants(float x, float y, float out) {
-        constexpr std::array kBlooms{Rgb(0xE8465A), Rgb(0x4FA846), Rgb(0xF06FB0), Rgb(0x3C9448)};
-        out_.Props += Ball({0.55f, 0.3f, 0.28f}, 4, 2).Colored(random_.Pick(kBlooms)).At({x, y + 0.15f, -out});
+        constexpr std::array kBlooms{Rgb(0xE8465A), kGold, Rgb(0xF06FB0)};
+        const Color blooms = random_.Pick(kBlooms);
+        // Higher up they would hardly be seen.
+        if (y < kShopHeight + kFloorHeight)
+            out_.Props += Shrub({0.6f, 0.34f, 0.3f}, blooms, 1).At({x, y + 0.15f, -out});
     }
 
     void Balcony(float x, float width, float y, Color parapet) {
@@ -120,7 +124,7 @@ private:
             const bool central = std::abs(x) < BayWidth() * 0.6f && bays_ > 2;
             Window(Area::Around(x, 1.35f, y + 0.7f, 1.6f), kChalk);
             AddLedge(out_.Props, Area::Around(x, 1.8f, y + 2.4f, 0.14f), 0.24f, wall_.Shaded(0.86f));
-            if (central) Balcony(x, 1.9f, y + 0.2f, Rgb(0x59606E));
+            if (central) Balcony(x, 1.9f, y + 0.2f, wall_.Shaded(0.88f));
         }
     }
 

@@ -29,7 +29,7 @@ Scenery PlaneTree(int seed) {
     const float size = random.Range(0.9f, 1.1f);
     const Vec3 fork(random.Range(-0.15f, 0.15f), 4.3f * size, -0.15f);
 
-    Scenery tree;
+    Scenery tree{.CoarseAtLowDetail = true};
     tree.Trim += Bough(Vec3(0), fork, 0.24f, 0.16f, 6).Colored(kBark).Graded({0.62f, 0.58f, 0.55f}, engine::kWhite);
     tree.Coarse += Bough(Vec3(0), fork + kUp * 1.5f, 0.26f, 0.16f, 3).Colored(kBark.Shaded(0.8f));
     tree.CastBox({-0.14f, 0, -0.14f}, {0.14f, fork.y + 1, 0.14f});
@@ -39,7 +39,11 @@ Scenery PlaneTree(int seed) {
         const int lumps = random.Int(0, 100);
         tree.Trim += Foliage(centre, radii, green.Shaded(shade), lumps, large);
         if (large) tree.Coarse += Foliage(centre, radii * 1.15f, green.Shaded(shade), lumps, false);
-        tree.CastBall(centre, radius * 0.95f);
+        // Smaller patches, with light between them, make the shade look leafy.
+        tree.CastBall(centre, radius * 0.62f);
+        for (const Vec2& way : Arc({0, 0}, radius * 0.85f, lumps, lumps + (large ? 240 : 170), large ? 2 : 1)) {
+            tree.CastBall(centre + Vec3(way.x, way.x * 0.1f, way.y), radius * 0.34f);
+        }
     };
     crown(fork + Vec3(0, 3.4f, -0.2f) * size, 1.65f * size, 1.05f, true);
     const float start = random.Range(0, 6.3f);
@@ -47,7 +51,7 @@ Scenery PlaneTree(int seed) {
         const bool large = i % 2 == 0;
         const float angle = start + i * engine::kPi / 2;
         const Vec3 centre =
-            fork + Vec3(std::cos(angle) * 1.15f, random.Range(1.5f, 2.3f), std::sin(angle) * 1.15f) * size;
+            fork + Vec3(std::cos(angle) * 1.45f, random.Range(1.5f, 2.4f), std::sin(angle) * 1.15f) * size;
         crown(centre, (large ? 1.35f : 1.05f) * size, random.Range(0.88f, 1.02f), large);
         if (i > 0) tree.Trim += Bough(fork - kUp * 0.3f, centre, 0.13f, 0.06f, 3).Colored(kBark);
     }
@@ -150,15 +154,27 @@ Scenery Kiosk() {
     return kiosk;
 }
 
+Shape Shrub(Vec3 radii, Color blooms, int seed) {
+    Shape shrub = Foliage(Vec3(0), radii, Rgb(0x55A845), seed, false);
+    // Each blossom lies on one of its faces.
+    Shape blossoms;
+    const std::vector<engine::Vertex>& corners = shrub.Data.Vertices;
+    for (std::size_t i = 0; i < corners.size(); i += 3) {
+        const Vec3 normal = corners[i].Normal,
+                   middle = (corners[i].Position + corners[i + 1].Position + corners[i + 2].Position) / 3.f;
+        if (normal.y < -0.3f || normal.z > 0.5f) continue;
+        const Vec3 across = glm::normalize(corners[i].Position - middle) * radii.y * 0.3f,
+                   along = glm::cross(normal, across);
+        const Vec3 at = middle + normal * 0.02f;
+        blossoms.Face({at + across, at + along, at - across, at - along}, blooms);
+    }
+    return shrub + blossoms.Glowing(0.6f);
+}
+
 Scenery FlowerBed(Color blooms) {
     Scenery bed;
-    bed.Trim += Block({2.6f, 0.55f, 0.62f}).Tapered({0.94f, 0.7f}).Colored(Rgb(0x459A3F)).ShadedNearGround(0.55f);
-    for (int i = 0; i < 5; ++i) {
-        bed.Props += Ball({0.2f, 0.13f, 0.2f}, 4, 2)
-                         .Colored(blooms)
-                         .Glowing(0.35f)
-                         .At({i * 0.5f - 1, 0.58f, i % 2 * 0.2f - 0.1f});
-    }
+    bed.Trim += Block({2.1f, 0.35f, 0.6f}).Tapered({1.05f, 1.15f}).Colored(Rgb(0xC9744C)).ShadedNearGround(0.35f);
+    bed.Props += Shrub({0.62f, 0.36f, 0.36f}, blooms, 2).At({-0.5f, 0.52f, 0}).Repeated(2, kRight);
     return bed;
 }
 

@@ -12,6 +12,8 @@ Scenery PlaneTree(int seed);
 Scenery Cypress(float height);
 /// A small round tree, in leaf or in flower.
 Scenery GardenTree(Color crown, int seed);
+/// A bush in flower, around the origin.
+Shape Shrub(Vec3 radii, Color blooms, int seed);
 /// Its arm reaches over the road, and a banner hangs on it.
 Scenery StreetLamp(Color banner);
 

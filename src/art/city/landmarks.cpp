@@ -32,11 +32,8 @@ Shape OnionDome(float radius) {
 Shape Minaret(float height) {
     const float gallery = height - 3;
     Shape tower;
-    for (int band = 0; band < 6; ++band) {
-        const float low = gallery * band / 6, high = gallery * (band + 1) / 6;
-        tower += Lathe({{0.52f, low}, {0.52f, high - 0.5f}}, 6).Colored(kOldBrick);
-        tower += Lathe({{0.52f, high - 0.5f}, {0.52f, high}}, 6).Colored(band % 2 ? kLapis : kTileBlue);
-    }
+    tower += Lathe({{0.56f, 0}, {0.5f, gallery - 1.2f}}, 6).Colored(kTileBlue);
+    tower += Lathe({{0.54f, gallery - 1.2f}, {0.54f, gallery}}, 6).Colored(kLapis);
     tower += Lathe({{0.52f, gallery}, {0.95f, gallery + 0.5f}, {0.95f, gallery + 1}}, 6).Colored(kCream);
     tower += Lathe({{0.4f, gallery + 1}, {0.4f, height - 1}}, 6).Colored(kLapis);
     tower +=
@@ -82,11 +79,11 @@ Scenery Mosque(float width, float towardsRider) {
                         .Repeated(3, kUp * 2.85f)
                         .Turned({0, towardsRider * -90, 0})
                         .At({towardsRider * 3.24f, 2.2f, 0.5f});
-    portal.Bulk += Minaret(8).At({2.6f, kPortal, 0.4f}).Mirrored();
+    portal.Bulk += Minaret(6.5f).At({2.6f, kPortal, 0.4f}).Mirrored();
     mosque += portal.Placed({-towardsRider * (edge - 4), 0, 0});
 
-    const Vec3 dome(towardsRider * (edge - 6.5f), kWall + 2.8f, 3.9f);
-    mosque.Bulk += OnionDome(4).At(dome);
+    const Vec3 dome(towardsRider * (edge - 6.5f), kWall + 2.3f, 3.4f);
+    mosque.Bulk += OnionDome(3.6f).At(dome);
     mosque.CastBall(dome + kUp * 2.f, 4);
     return mosque;
 }
@@ -102,8 +99,10 @@ Scenery Park(float width, float towardsRider) {
     park.Bulk += Lathe({{3, 0}, {3, 0.5f}, {2.7f, 0.5f}, {2.7f, 0.35f}}, 8).Colored(kChalk).At(pool);
     park.Bulk += Lathe({{2.7f, 0.38f}, {0, 0.38f}}, 8).Colored(Rgb(0x35C0E0)).Glowing(0.7f).At(pool);
     park.Trim += Lathe({{0.3f, 0.4f}, {0.2f, 1.1f}, {1, 1.45f}, {0, 1.4f}}, 8).Colored(kTileBlue).At(pool);
-    Shape jets = Tube({{0, 1.4f, 0}, {0.4f, 2.7f, 0}, {1, 2.9f, 0}, {1.6f, 2.1f, 0}, {1.9f, 0.4f, 0}}, 0.07f, 3);
-    park.Trim += jets.Around(kUp, 6).Colored(Rgb(0xDDF6FF)).Glowing(0.8f).At(pool);
+    Shape jets = Tube(Curved({{0, 1.4f, 0}, {0.7f, 2.5f, 0}, {1.5f, 1.9f, 0}, {1.9f, 0.4f, 0}}, 2),
+                      {0.04f, 0.05f, 0.07f, 0.08f, 0.1f, 0.11f, 0.16f}, 3);
+    park.Trim +=
+        (jets.Around(kUp, 6) + Cone(0.16f, 0, 2, 4).At(kUp * 1.4f)).Colored(Rgb(0xC4EEFF)).Glowing(0.8f).At(pool);
 
     for (int i = 0; i < 4; ++i) {
         const float x = (i - 1.5f) * (width - 4) / 3;
@@ -135,10 +134,8 @@ Scenery WalledGarden(float width, float towardsRider) {
     garden += Cypress(9).Placed({0, 0, 3.6f});
     // Jasmine spills over the wall.
     for (const float x : {-edge + 1.2f, edge - 1.6f, edge - 2.9f}) {
-        garden.Trim += Lump({1, 0.7f, 0.6f}, static_cast<int>(x))
-                           .Colored(x < 0 ? Rgb(0xA978E0) : Rgb(0xE0509A))
-                           .Glowing(0.3f)
-                           .At({x, kWall - 0.1f, 0});
+        garden.Trim +=
+            Shrub({1.1f, 0.75f, 0.6f}, x < 0 ? kChalk : Rgb(0xF0609F), static_cast<int>(x)).At({x, kWall - 0.1f, 0});
     }
     return garden;
 }
@@ -193,6 +190,8 @@ Scenery Cinema(float width, float towardsRider) {
         AddLedge(cinema.Bulk, Area::Around(x, 3.3f, 5.9f, 4.8f), 0.2f, kNavy);
         cinema.Signs += MuralPlate(kFilms[i], 3).At({x, 8.3f, -0.24f});
         AddLedge(cinema.Trim, Area::Around(x, 0.4f, 0, 3.4f), 0.3f, kGold);
+        cinema.Signs += MuralPlate(kFilms[i], 1.2f).At({x + 1, 1.7f, -0.08f});
+        AddPanel(cinema.Trim, Area::Around(x - 0.95f, 1.1f, 0, 2.5f), 0.08f, Rgb(0x3B4A58), Rgb(0x86B4CC));
     }
 
     // A canopy with the name on all three sides.

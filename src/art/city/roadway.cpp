@@ -38,13 +38,13 @@ void LayAsphalt(Tile& tile, int seed) {
     }
     // Mends and covers stay faint, so that nobody takes them for a pit.
     for (int i = 0; i < 3; ++i) {
-        const Vec2 centre(LaneX(random.Int(0, kLaneCount)), (i + random.Range(0.25f, 0.6f)) * kTileLength / 3);
+        const Vec2 centre(LaneX(random.Int(0, kLaneCount)), (i + random.Range(0.42f, 0.7f)) * kTileLength / 3);
         const Outline mend = Rectangle({random.Range(1, 1.9f), random.Range(2, 6)}, 0.2f);
-        road.Ground.push_back({Moved(mend, centre), engine::kWhite.Shaded(random.Range(0.88f, 0.94f)), 1, true});
+        road.Ground.push_back({Moved(mend, centre), engine::kWhite.Shaded(random.Range(0.92f, 0.96f)), 1, true});
     }
-    const Vec2 cover(LaneX(random.Int(0, kLaneCount)) + 0.4f, random.Range(4, 14));
-    road.Ground.push_back({Moved(Ellipse(Vec2(0.45f), 10), cover), Rgb(0x62616A), 2});
-    road.Ground.push_back({Moved(Ellipse(Vec2(0.35f), 10), cover), Rgb(0x7E7A7A), 3});
+    const Vec2 cover(LaneX(random.Int(0, kLaneCount)) + 0.65f, random.Range(1, 3));
+    road.Ground.push_back({Moved(Ellipse(Vec2(0.45f), 10), cover), engine::kWhite.Shaded(0.8f), 2, true});
+    road.Ground.push_back({Moved(Ellipse(Vec2(0.35f), 10), cover), engine::kWhite.Shaded(0.93f), 3, true});
     tile.Add(road);
 }
 
@@ -102,7 +102,7 @@ void PlantGutter(Tile& tile, Side side, Stretch stretch, int seed) {
     // The two sides take turns, and no shadow reaches beyond the tile's end.
     const int first = side == kLeftSide ? 0 : 1;
     for (int slot = 0; slot < 6; ++slot) {
-        const float z = 1 + slot * kPitch;
+        const float z = 1 + slot * kPitch + (slot < 5 ? (seed * 7 + slot * 3) % 4 : 0);
         if (z < stretch.From || z > stretch.To) continue;
         if (slot % 2 == first) {
             tile.Line(PlaneTree(seed * 12 + slot), side, z, kGutterX);

@@ -37,7 +37,7 @@ void Scenery::CastBox(Vec3 a, Vec3 b) {
 }
 
 void Scenery::CastBall(Vec3 centre, float radius) {
-    Outline rim = Arc({0, 0}, radius, centre.y * 100, centre.y * 100 + 360, 7);
+    Outline rim = Arc({0, 0}, radius, centre.y * 100, centre.y * 100 + 360, radius < 0.6f ? 5 : 7);
     rim.pop_back();
     Casters.push_back(RingY(rim, centre));
 }

@@ -15,16 +15,17 @@ namespace game::art {
 struct Patch {
     Outline Corners;  ///< (x, z)
     Color Tint;
-    int Level = 0;         ///< A higher one lies on a lower one.
+    int Level = 0;         ///< A higher one lies on a lower one. Level 1 is ornament, and goes at low detail.
     bool Asphalt = false;  ///< Shows the road's picture.
 };
 
 struct Scenery {
-    Shape Bulk;    ///< Always drawn.
-    Shape Trim;    ///< Drawn when near.
-    Shape Props;   ///< Drawn when near, but not at low detail.
-    Shape Coarse;  ///< Drawn when far, in the place of some trim.
-    Shape Signs;   ///< Plates of the sign sheet.
+    Shape Bulk;                      ///< Always drawn.
+    Shape Trim;                      ///< Drawn when near.
+    Shape Props;                     ///< Drawn when near, but not at low detail.
+    Shape Coarse;                    ///< Drawn when far, in the place of some trim.
+    Shape Signs;                     ///< Plates of the sign sheet.
+    bool CoarseAtLowDetail = false;  ///< Then it keeps its far form however near it is.
     std::vector<Patch> Ground;
     /// Each casts the shadow of the convex body that its points span.
     std::vector<std::vector<Vec3>> Casters;

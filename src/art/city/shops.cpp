@@ -50,7 +50,9 @@ void AddStall(Scenery& shop, float width, std::span<const Color> colors) {
     for (int step = 0; step < 2; ++step) {
         const float top = 0.5f + step * 0.4f, out = 1.3f - step * 0.62f;
         AddLedge(shop.Props, Area::Around(0, count * 0.8f, 0, top), out, kWood, out - 0.62f);
-        const Shape heap = Cone(0.48f, 0.16f, 0.3f, 4).Scaled({1.1f, 1, 0.85f}).Without(-kUp).Glowing(0.25f);
+        Shape heap = Lump({0.42f, 0.3f, 0.32f}, step).WithoutWhere([](Vec3 centre, Vec3) { return centre.y < -0.08f; });
+        heap.Glowing(0.3f);
+        AddPanel(shop.Props, Area::Around(0, count * 0.8f, top - 0.14f, 0.14f), out + 0.02f, kCardboard);
         for (int i = 0; i < count; ++i) {
             const Color color = colors[(i + step * 2) % colors.size()];
             shop.Props += Shape(heap).Colored(color).At({(i - (count - 1) / 2.f) * 0.8f, top, 0.31f - out});
@@ -109,7 +111,7 @@ Scenery ShopFront(Trade trade, float width, float towardsRider, engine::RandomSo
     const float nameWidth = std::min(inner, 4.8f);
     AddLedge(shop.Bulk, Area::Around(0, width - 0.3f, 3.05f, 1.25f), 0.3f, color);
     shop.Signs += FasciaPlate(trade, nameWidth).At({0, 3.67f, -0.34f});
-    AddEmblem(shop, trade, towardsRider * (0.4f - width / 2), random.Range(3.3f, 4.2f));
+    AddEmblem(shop, trade, towardsRider * (0.4f - width / 2), random.Range(3.25f, 3.6f));
 
     if (trade != Trade::Bank && trade != Trade::Garage && random.Value() < 0.75f) AddAwning(shop, inner, color);
     AddWares(shop, trade, inner);

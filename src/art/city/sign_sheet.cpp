@@ -95,6 +95,41 @@ void DrawName(Node& sheet, Cell cell, const Look& look, const std::string& name)
                      {.Size = high * 0.66f, .Ink = look.Ink});
 }
 
+void DrawWindow(Node& window, Trade trade) {
+    constexpr std::array kWares{kRed, kGreen, kOrange, kBlue, Rgb(0x8E4FD1)};
+    constexpr std::array kWithoutWares{Trade::Barber, Trade::Bank, Trade::Estate, Trade::Diner};
+    const Look& look = kTradeLooks[ToInt(trade)];
+    const auto bar = [&](Vec2 centre, Vec2 size, Color color, float radius = 0) {
+        engine::AddImage(window, "Bar", engine::At(centre, size), {.Tint = color, .Radius = radius});
+    };
+    if (std::ranges::count(kWithoutWares, trade) > 0) {
+        engine::AddImage(window, "Pane", engine::Fill(), {.Tint = Rgb(0x8FC2DC), .BottomTint = Rgb(0x3F6484)});
+        bar({0, -30}, {160, 12}, look.Ground);
+        AddIcon(window, look, {0, 4}, 46, kChalk);
+    } else if (trade == Trade::Bakery) {
+        for (int i = 0; i < 5; ++i) {
+            bar({i * 30 - 60, -4 - i % 2 * 6}, {25, 66}, Rgb(0xA85F1E), 12);
+            bar({i * 30 - 60, -4 - i % 2 * 6}, {17, 56}, Rgb(0xE0A04A), 8);
+        }
+    } else if (trade == Trade::Kebab) {
+        bar({0, -38}, {160, 20}, kCharcoal);
+        bar({0, -27}, {150, 6}, kOrange);
+        for (int i = 0; i < 8; ++i) {
+            bar({i * 18 - 63, 8}, {3, 72}, kChrome);
+            bar({i * 18 - 63, 4}, {11, 46}, i % 3 == 2 ? kRed : Rgb(0x7A3B1C), 5);
+        }
+    } else {
+        for (int shelf = 0; shelf < 3; ++shelf) {
+            const float y = 28.f - shelf * 29;
+            bar({0, y - 13}, {160, 4}, kLeather);
+            for (int i = 0; i < 6; ++i) {
+                const Color ware = i % 2 ? look.Ground.Shaded(0.8f) : kWares[(i + shelf * 2) % kWares.size()];
+                AddIcon(window, look, {i * 25 - 62.5f, y}, 26, ware);
+            }
+        }
+    }
+}
+
 void DrawTrade(Node& sheet, Trade trade) {
     const Look& look = kTradeLooks[ToInt(trade)];
     const std::vector<std::string> words = TextList("street.shops." + SnakeNameOf(trade));
@@ -104,16 +139,7 @@ void DrawTrade(Node& sheet, Trade trade) {
     AddIcon(emblem, look, {0, 27}, 36, look.Ink);
     engine::AddLabel(emblem, "Word", engine::Fill(7, 32, 7, 0), words.back(), {.Size = 48, .Ink = look.Ink});
 
-    constexpr std::array kWares{kRed, kGreen, kOrange, kBlue, Rgb(0x8E4FD1)};
-    Node& window = AddCell(sheet, WindowCell(trade), {.Tint = Rgb(0xB98F5C), .BottomTint = Rgb(0xFFEDBE)});
-    for (int shelf = 0; shelf < 3; ++shelf) {
-        const float y = 28.f - shelf * 29;
-        engine::AddImage(window, "Shelf", engine::At({0, y - 13}, {160, 4}), {.Tint = kLeather});
-        for (int i = 0; i < 6; ++i) {
-            const Color ware = i % 2 ? look.Ground.Shaded(0.8f) : kWares[(i + shelf * 2) % kWares.size()];
-            AddIcon(window, look, {i * 25 - 62.5f, y}, 26, ware);
-        }
-    }
+    DrawWindow(AddCell(sheet, WindowCell(trade), {.Tint = Rgb(0xB98F5C), .BottomTint = Rgb(0xFFEDBE)}), trade);
 }
 
 void DrawSheet(Node& sheet) {

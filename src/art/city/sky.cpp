@@ -17,9 +17,9 @@ constexpr Color kHaze = Rgb(0xF1E6D4);
 constexpr float kHazeTop = 3.4f;
 
 constexpr engine::Atmosphere kMorning{.SunDirection = kSunDirection,
-                                      .Sun = {0.52f, 0.44f, 0.30f},
-                                      .SkyLight = {0.68f, 0.72f, 0.82f},
-                                      .GroundLight = {0.70f, 0.64f, 0.60f},
+                                      .Sun = {0.46f, 0.38f, 0.23f},
+                                      .SkyLight = {0.72f, 0.77f, 0.87f},
+                                      .GroundLight = {0.80f, 0.75f, 0.74f},
                                       .Haze = kHaze,
                                       .HazeStart = 38,
                                       .HazeEnd = kHazeEnd};
@@ -87,45 +87,66 @@ void PaintCloud(Shape& sky, Vec2 foot, float size) {
     }
 }
 
-/// A peak with a sunny and a shaded flank, parted by a crooked ridge, and snow above `snowLine`.
-void PaintPeak(Shape& sky, Vec2 top, float snowLine, Color rock, engine::RandomSource& random) {
-    constexpr int kRibs = 7;
-    constexpr float kClearFrom = 8;
-    const float rise = top.y - kHazeTop, spread = rise * random.Range(1.7f, 2.1f);
-    const float snowShare = engine::Clamp01((top.y - snowLine) / rise);
+struct Range {
+    std::function<float(float bearing)> Crest;
+    Color Rock;
+    float SnowLine;
+    int Seed;
+};
 
-    // Each rib runs from the top over a knee, where the snow ends, down to the haze.
-    std::array<Vec2, kRibs> knees, feet;
-    for (int i = 0; i < kRibs; ++i) {
-        const float across = 2.f * i / (kRibs - 1) - 1;
-        const float share = std::max(snowShare, 0.3f) * (i % 2 ? random.Range(1.1f, 1.4f) : random.Range(0.65f, 0.9f));
-        feet[i] = {top.x + across * spread, kHazeTop};
-        knees[i] = glm::mix(top, feet[i], std::min(share, 0.9f)) + Vec2(random.Range(-0.04f, 0.04f) * spread, 0);
-    }
-    for (int i = 1; i < kRibs; ++i) {
-        constexpr std::array kLight{0.8f, 1.f, 0.72f, 0.18f, 0.42f, 0.f};
-        const Color stone =
-            engine::Lerp(rock * Color{0.8f, 0.85f, 0.98f}, rock * Color{1.14f, 1.06f, 1}, kLight[i - 1]);
-        const Color cap = snowShare > 0 ? engine::Lerp(Rgb(0xB9CDEE), Rgb(0xFFFCF4), kLight[i - 1] * 1.2f) : stone;
-        Paint(sky, {{top, cap}, {knees[i], cap}, {knees[i - 1], cap}}, kClearFrom);
-        Paint(sky, {{knees[i - 1], stone}, {knees[i], stone}, {feet[i], stone}, {feet[i - 1], stone}}, kClearFrom);
+/// Facets from the crest down to the haze. Each is as bright as it would be on a real slope, which is folded into
+/// spurs that run down from every peak.
+void PaintRange(Shape& sky, const Range& range, float from, float to, float step) {
+    constexpr int kRows = 5;
+    constexpr float kClearFrom = 8;
+    engine::RandomSource random(range.Seed);
+    using Column = std::array<Vec3, kRows + 1>;  // z is how far a corner juts out
+    Column last;
+    for (float bearing = from; bearing <= to; bearing += step) {
+        Column column;
+        const float crest = range.Crest(bearing);
+        for (int row = 0; row <= kRows; ++row) {
+            const float down = static_cast<float>(row) / kRows;
+            const float stray = row > 0 && row < kRows && bearing > from && bearing + step <= to ? 1 : 0;
+            const Vec2 place(bearing + random.Range(-0.4f, 0.4f) * step * stray,
+                             glm::mix(crest, kHazeTop, down + random.Range(-0.07f, 0.07f) * stray));
+            column[row] = {place,
+                           range.Crest(place.x + std::sin(row * 1.9f) * 0.7f) + random.Range(-0.22f, 0.22f) * step};
+        }
+        const auto facet = [&](Vec3 a, Vec3 b, Vec3 c) {
+            const Vec3 normal = glm::cross(b - a, c - a);
+            const float light = 0.5f - normal.x / normal.z * 0.8f;
+            const bool snow = (a.y + b.y + c.y) / 3 + random.Range(-0.6f, 0.6f) > range.SnowLine;
+            const Color tint =
+                snow ? engine::Lerp(Rgb(0xB4C9EE), Rgb(0xFFFCF4), light * 1.25f)
+                     : range.Rock * engine::Lerp(Color{0.84f, 0.88f, 0.98f}, Color{1.16f, 1.08f, 1}, light);
+            Paint(sky, {{a, tint}, {b, tint}, {c, tint}}, kClearFrom);
+        };
+        for (int row = 0; row < kRows && bearing > from; ++row) {
+            facet(last[row + 1], last[row], column[row]);
+            facet(last[row + 1], column[row], column[row + 1]);
+        }
+        last = column;
     }
 }
 
+/// From 0 to 1 and back in each `period`, with a sharp top at 0.
+float Peaks(float x, float period) { return std::abs(glm::fract(x / period) * 2 - 1); }
+
 void PaintAlborz(Shape& sky) {
-    engine::RandomSource random(5);
-    for (float bearing = 104; bearing > 8; bearing -= 11) {
-        const float height = 13 - bearing * 0.045f;
-        for (const float side : {-1.f, 1.f}) {
-            const Vec2 top(side * bearing + random.Range(-2, 2), height + random.Range(-1, 1));
-            PaintPeak(sky, top, 8.6f, Rgb(0x93A2CC), random);
-        }
-    }
-    PaintPeak(sky, {7, 12.2f}, 8.8f, Rgb(0x8D9CC8), random);
-    PaintPeak(sky, {-3.5f, 14}, 9.6f, Rgb(0x8796C4), random);
-    for (float bearing = -176; bearing < 180; bearing += 9) {
-        PaintPeak(sky, {bearing, random.Range(6.6f, 8.2f)}, 90, Rgb(0xA3A3BE), random);
-    }
+    const auto high = [](float bearing) {
+        const float massif =
+            7.5f + 2.2f * Peaks(bearing + 3, 21) + 1.1f * Peaks(bearing + 3, 6) + 0.5f * Peaks(bearing, 3.7f);
+        const float summit = std::max(0.f, 2.4f - std::abs(bearing + 3) * 0.42f);
+        return glm::mix(massif + summit, 6.f, std::pow(bearing / 180, 2.f));
+    };
+    const auto low = [](float bearing) { return 5.4f + 1.2f * Peaks(bearing - 5, 12) + 0.6f * Peaks(bearing, 4.5f); };
+    // The street shows little more than what lies straight ahead, so the rest is painted coarsely.
+    const Range alborz{high, Rgb(0x8E9CCB), 8.7f, 5};
+    PaintRange(sky, alborz, -180, -18, 6);
+    PaintRange(sky, alborz, -18, 18, 1);
+    PaintRange(sky, alborz, 18, 180, 6);
+    PaintRange(sky, {low, Rgb(0x9C9FBF), 90, 3}, -24, 24, 2);
 }
 
 /// An upright band between two heights, each with its half width: lit on the left, shaded on the right.
@@ -166,8 +187,8 @@ void PaintTower(Shape& sky) {
 }
 
 Shape Sky() {
-    constexpr std::array<Vec3, 10> kClouds{{{-9, 16, 1.9f},
-                                            {11, 15.2f, 1.5f},
+    constexpr std::array<Vec3, 10> kClouds{{{-9.5f, 15.6f, 1.7f},
+                                            {10.5f, 14, 1.4f},
                                             {-27, 19, 2.6f},
                                             {30, 21, 2.8f},
                                             {-60, 17, 3},
@@ -212,7 +233,7 @@ Node& DressScene(Node& scene, Camera& camera) {
     MeshRenderer& sky = AddModel(node, "city/sky", Sky, engine::MakeMaterial({.Lit = false, .Hazed = false}));
     sky.Backdrop = true;
     sky.CastsShadow = false;
-    camera.Far = kHazeEnd + 10;
+    camera.Far = kHazeEnd;
     node.Add<Weather>(camera, sky);
     return node;
 }

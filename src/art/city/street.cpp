@@ -44,7 +44,7 @@ Plan PlanOf(int variant) {
         case 1:
             return {{House{14, Plaster, 3, {Diner, Estate}}, House{10, Brick, 4, {Garage}},
                      House{13, Stone, 3, {Photos, Sweets}}, House{13, Plaster, 4, {Grocer, Fruit}}},
-                    {Landmark{14, WalledGarden}, Landmark{22, Mosque}, House{14, Brick, 3, {Books, Bakery}}},
+                    {House{11, Brick, 3, {Books, Bakery}}, Landmark{18, Park}, Landmark{21, Mosque}},
                     kGreenKerb};
         case 2:
             return {{Landmark{26, Park}, House{12, Stone, 5, {Juice, Flowers}, Mural::Goldfish},
@@ -90,7 +90,7 @@ Plan PlanOf(int variant) {
                     nullptr,
                     Kiosk};
         case 8:
-            return {{Landmark{12, WalledGarden}, Landmark{24, Mosque}, House{14, Plaster, 3, {Nuts, Sweets}}},
+            return {{House{11, Plaster, 3, {Nuts, Sweets}}, Landmark{18, Park}, Landmark{21, Mosque}},
                     {House{11, Brick, 3, {Tea, Books}}, House{13, Plaster, 4, {Pharmacy, Fruit}},
                      House{12, Stone, 3, {Barber, Kebab}}, House{14, Brick, 5, {Bakery, Carpets}, Mural::Carpet}},
                     kGreenKerb,
@@ -120,6 +120,12 @@ Plan PlanOf(int variant) {
     }
 }
 
+/// Trees before it would hide the dome.
+bool HasMosque(const std::vector<Plot>& plots) {
+    const Landmark* last = std::get_if<Landmark>(&plots.back());
+    return last && last->Build == Mosque;
+}
+
 void Compose(Tile& tile, int variant) {
     constexpr Stretch kWhole{0, kTileLength};
     const Plan plan = PlanOf(variant);
@@ -127,7 +133,7 @@ void Compose(Tile& tile, int variant) {
     PaintLanes(tile, kWhole);
     for (const Side side : kSides) {
         LayPavement(tile, side, kWhole, plan.Kerb);
-        PlantGutter(tile, side, kWhole, variant);
+        PlantGutter(tile, side, {0, HasMosque(side == kLeftSide ? plan.Left : plan.Right) ? 5 : kTileLength}, variant);
     }
     if (plan.Overhead) tile.Add(plan.Overhead().Placed({0, 0, 38.5f}));
     if (plan.OnPavement) tile.Line(plan.OnPavement(), kRightSide, 31, kPavementX + 1.1f);

@@ -56,7 +56,7 @@ void BuildTunnelTile(Node& node, int variant);
 /// The way out: a gate full of daylight across the whole tunnel, at the node.
 void BuildTunnelExit(Node& node);
 
-/// The surfaces that a map can ask for: worn asphalt, cracked concrete, stone setts and new asphalt.
+/// The surfaces that a map can ask for: worn asphalt, concrete slabs, stone setts and new asphalt.
 inline constexpr std::array kRoadTextures{"Asphalt", "Concrete", "Cobbles", "NewAsphalt"};
 /// Lays one of `kRoadTextures` on all tiles; for any other name, the first.
 void SetRoadTexture(const std::string& name);

@@ -38,11 +38,12 @@ float Asphalt(Vec2 uv, float wear) {
 }
 
 Color Worn(Vec2 uv) { return Rgb(0x767780).Shaded(Asphalt(uv, 1)); }
-Color Fresh(Vec2 uv) { return Rgb(0x555A68).Shaded(Asphalt(uv, 0.5f)); }
+Color Fresh(Vec2 uv) { return Rgb(0x5A5E6A).Shaded(Asphalt(uv, 0.5f)); }
 
-Color Cracked(Vec2 uv) {
-    const float crack = std::abs(Blotches(uv, {3, 4}) + Blotches(uv, {14, 22}) * 0.22f - 0.3f);
-    return Rgb(0x8A827A).Shaded(Asphalt(uv, 1.5f) * engine::Lerp(0.74f, 1.f, crack * 22));
+Color Slabs(Vec2 uv) {
+    const Vec2 fromJoint = (0.5f - glm::abs(uv - 0.5f)) * kRoadRepeat;
+    const float joint = engine::Lerp(0.72f, 1.f, std::min(fromJoint.x * 22, fromJoint.y * 12));
+    return Rgb(0x8E8A85).Shaded(Asphalt(uv, 1.3f) * joint);
 }
 
 Color Setts(Vec2 uv) {
@@ -76,7 +77,7 @@ void Define(const std::string& name, engine::IVec2 size, Color (*paint)(Vec2 uv)
 
 /// The name of a road's picture, which is made if it is not there yet.
 std::string RoadPicture(std::size_t index) {
-    constexpr std::array<Color (*)(Vec2), kRoadTextures.size()> kPainters{Worn, Cracked, Setts, Fresh};
+    constexpr std::array<Color (*)(Vec2), kRoadTextures.size()> kPainters{Worn, Slabs, Setts, Fresh};
     const std::string name = std::string("Textures/") + kRoadTextures[index];
     if (!engine::Pictures().Find(name)) Define(name, kRoadPixels, kPainters[index]);
     return name;

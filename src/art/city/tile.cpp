@@ -15,7 +15,7 @@ using engine::Detail;
 
 namespace {
 
-constexpr Color kShade{0.66f, 0.70f, 0.82f};  ///< What the sky alone leaves of the light on the ground.
+constexpr Color kShade{0.70f, 0.74f, 0.85f};  ///< What the sky alone leaves of the light on the ground.
 constexpr float kLevelStep = 0.004f;
 constexpr float kFarDistance = 62;
 
@@ -98,13 +98,14 @@ void Tile::Add(const Scenery& scenery) {
     Half& half = HalfAt(body.GetBounds().Centre().z);
     // What juts out comes first, so that the wall behind it need not be shaded.
     if (level_ != Detail::Low) half.Near += scenery.Props;
-    half.Near += scenery.Trim;
+    half.Near += level_ == Detail::Low && scenery.CoarseAtLowDetail ? scenery.Coarse : scenery.Trim;
     half.Near += scenery.Bulk;
     half.Far += scenery.Coarse;
     half.Far += scenery.Bulk;
     signs_ += scenery.Signs;
 
     ground_.insert(ground_.end(), scenery.Ground.begin(), scenery.Ground.end());
+    if (level_ == Detail::High) return;  // There the sun casts real shadows.
     for (const std::vector<Vec3>& caster : scenery.Casters) {
         Outline fallen;
         for (const Vec3& point : caster) {
@@ -152,6 +153,7 @@ void Tile::BakeGround() {
             continue;
         }
         Half& half = HalfAt((box.y + box.w) / 2);
+        if (level_ == Detail::Low && patch.Level == 1) continue;
         half.Near += shaded;
         half.Near += lit;
         if (patch.Level == 0) half.Far += shaded;
@@ -176,7 +178,7 @@ void Tile::Show(Node& node, const std::string& name, const std::function<void(Ti
         if (!part.Near) continue;
         auto& renderer = node.Add<MeshRenderer>(part.Near, part.Surface);
         renderer.FarShape = part.Far;
-        renderer.FarDistance = kFarDistance;
+        renderer.FarDistance = level == Detail::Low ? kFarDistance * 0.7f : kFarDistance;
         renderer.CastsShadow = part.CastsShadow;
     }
 }

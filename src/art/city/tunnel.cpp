@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kWallX = 9.4f, kPlatformX = 5.7f, kPlatformY = 0.7f, kCeilingY = 7.2f;
 constexpr float kBay = kTileLength / 4;
-constexpr Color kWallTile = Rgb(0xE9E6DA);
+constexpr Color kWallTile = Rgb(0xF2EAD3);
 constexpr Color kStripLight = Rgb(0xF4FBFF);
 
 /// The right half of the vault, from the platform up. All tiles share it, so any two join.
@@ -43,7 +43,7 @@ Shape Vault(Color band) {
         }
     }
     vault.Glowing(0.6f).Edited([](engine::Vertex& vertex) {
-        vertex.SetColor(vertex.GetColor().Shaded(0.72f + 0.28f * std::sin(vertex.Position.z / kBay * engine::kPi)));
+        vertex.SetColor(vertex.GetColor().Shaded(0.78f + 0.27f * std::sin(vertex.Position.z / kBay * engine::kPi)));
     });
     return vault;
 }
@@ -72,14 +72,15 @@ Scenery Bay(Color band, bool platforms) {
     AddPanel(half, {kPlatformX, kWallX, 0, top}, 0, kIron);
     bay.Bulk += half.Mirrored();
 
-    bay.Pave({-kPlatformX, 0}, {kPlatformX, kBay}, Rgb(0x565B68));
+    bay.Pave({-kPlatformX, 0}, {kPlatformX, kBay}, Rgb(0x767B88));
     for (int lane = 0; lane < kLaneCount; ++lane) {
         const float x = LaneX(lane);
+        bay.Pave({x - 1.05f, 0}, {x + 1.05f, kBay}, Rgb(0x4A4E5A), 1);
         for (int sleeper = 0; sleeper < 8; ++sleeper) {
             const float z = sleeper * kBay / 8;
-            bay.Pave({x - 0.95f, z}, {x + 0.95f, z + 0.4f}, Rgb(0x6C6C72), 1);
+            bay.Pave({x - 0.95f, z}, {x + 0.95f, z + 0.4f}, Rgb(0x6E6257), 2);
         }
-        for (const float rail : {x - 0.68f, x + 0.68f}) bay.Pave({rail - 0.05f, 0}, {rail + 0.05f, kBay}, kChrome, 2);
+        for (const float rail : {x - 0.68f, x + 0.68f}) bay.Pave({rail - 0.05f, 0}, {rail + 0.05f, kBay}, kSteel, 3);
     }
     return bay;
 }
@@ -95,9 +96,9 @@ Scenery StationWall(int bay) {
 }
 
 Scenery Carriage() {
-    constexpr float kLength = kBay - 0.8f;
+    constexpr float kLength = kBay - 0.3f;
     Scenery carriage;
-    carriage.Bulk += Box({kLength, 3, 2.5f}, 0.35f).Colored(kChalk).Glowing(0.3f).At({0, 2, 1.25f});
+    carriage.Bulk += Box({kLength, 3, 2.5f}, 0.35f).Colored(kChalk).Glowing(0.55f).At({0, 2, 1.25f});
     carriage.Bulk += Box({kLength - 1, 0.5f, 2}).Colored(kRubber).At({0, 0.35f, 1.25f});
     AddPanel(carriage.Bulk, Area::Around(0, kLength - 0.7f, 1.15f, 0.4f), 0.02f, kRed);
     Shape windows;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "art/props/road_marks.h"
-#include "engine/animation/motions.h"
+#include "engine/animation/animator.h"
 #include "engine/render/effects.h"
 
 namespace game::art {
@@ -16,14 +16,14 @@ namespace {
 constexpr Vec3 kHover{0, 0.95f, 0};
 
 Shape Coin() {
-    Shape face = Lathe({{0.48f, 0}, {0.47f, 0.07f}, {0.38f, 0.07f}}, 12).Colored(Rgb(0xFFD02E));
-    face += Lathe({{0.38f, 0.07f}, {0, 0.03f}}, 12).Colored(Rgb(0xF29D0C));
-    face += Plate(Star(0.29f, 0.72f, 8), Rgb(0xFFEB8A)).Turned({90, 0, 0}).At({0, 0.075f, 0});
+    Shape face = Lathe({{0.48f, 0}, {0.46f, 0.09f}, {0.38f, 0.09f}}, 12).Colored(Rgb(0xFFD02E));
+    face += Lathe({{0.38f, 0.09f}, {0, 0.04f}}, 12).Colored(Rgb(0xF29D0C));
+    face += Plate(Star(0.29f, 0.72f, 8), Rgb(0xFFEB8A)).Turned({90, 0, 0}).At({0, 0.09f, 0});
     return std::move(face.Turned({90, 0, 0}).Around(kUp, 2).Glowing(0.6f));
 }
 
 Shape FarCoin() {
-    return std::move(Lathe({{0, -0.12f}, {0.5f, 0}, {0, 0.12f}}, 8).Colored(kGold).Turned({90, 0, 0}).Glowing(0.8f));
+    return std::move(Lathe({{0, -0.22f}, {0.5f, 0}, {0, 0.22f}}, 8).Colored(kGold).Turned({90, 0, 0}).Glowing(0.8f));
 }
 
 Shape Helmet() {
@@ -80,7 +80,9 @@ Pickup Assemble(Node& node, const std::string& name, Shape (*build)(), float sec
     Node& leaper = node.AddChild("Leaper", kHover);
     Node& spinner = leaper.AddChild("Spinner");
     MeshRenderer& renderer = AddModel(spinner, "props/" + name, build);
-    engine::AddSpin(spinner, kUp, secondsPerTurn);
+    // It lingers on its faces and hurries past its edges, where a coin is hard to see.
+    const engine::Keys<Vec3> round{{0, Vec3(0)}, {secondsPerTurn / 2, kUp * 180.f}, {secondsPerTurn, kUp * 360.f}};
+    spinner.Add<Animator>().AddState("Turning", Clip::Loop(secondsPerTurn).Turn(spinner, round));
 
     constexpr float kSeconds = 0.35f;
     auto& animator = leaper.Add<Animator>();
