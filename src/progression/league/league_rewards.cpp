@@ -40,6 +40,15 @@ LeagueSettings LeagueSettings::Read(const Json& json) {
             .NotAvailbleLeagueAndUpdatemessage = json["NotAvailbleLeagueAndUpdatemessage"].Text()};
 }
 
+void LeagueSettings::CreateLeagueMatches() {
+    constexpr int kFirst = ToInt(LeagueType::TotalDistanceOverSpeed40Match);
+    constexpr int kLast = ToInt(LeagueType::JumpMatch);
+    for (int i = kFirst; i <= kLast && i < std::ssize(LeagueMatchs); ++i) {
+        const auto type = static_cast<LeagueType>(i);
+        LeagueMatchs[i] = {.Name = NameOf(type), .Type = type};
+    }
+}
+
 LeagueRewards::LeagueRewards() : LeagueSettings(Content<LeagueSettings, "league.json">()) {}
 
 void LeagueRewards::AddValue(LeagueType type, int value) {

@@ -62,6 +62,8 @@ struct LeagueSettings {
     };
 
     static LeagueSettings Read(const Json& json);
+    /// For a designer: makes the entries 10 to 18 blank contests of the types with those numbers.
+    void CreateLeagueMatches();
 
     std::vector<LeagueMatch> LeagueMatchs;
     std::vector<int> Rewards;  ///< Coins by rank; never empty.

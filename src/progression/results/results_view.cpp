@@ -88,11 +88,11 @@ void ResultsView::AddOfferCard(Node& card) {
 
     Offer = &AddButton(card, "ResultsOffer", Inside(anchor::kBottomRight, {14, 14}, {232, 74}), {}, kCoinPicture,
                        Role::Success);
-    oldPrice_ = &AddText(card, "OldPrice", Inside(anchor::kBottomLeft, {14, 28}, {124, 46}), {},
-                         Inked(Sized(kBody, 26), Rgb(0x7A6A4C)));
-    AddImage(oldPrice_->GetNode(), "Strike", At({0, 0}, {108, 3}), {.Tint = kRed, .Radius = 2})
+    oldPrice_ =
+        &AddText(card, "OldPrice", Inside(anchor::kBottomLeft, {14, 28}, {124, 46}), {}, Inked(kBody, Rgb(0x5C4E34)));
+    AddImage(oldPrice_->GetNode(), "Strike", At({0, 0}, {96, 2.5f}), {.Tint = kRed.WithAlpha(0.8f)})
         .GetNode()
-        .SetLocalEuler({0, 0, 10});
+        .SetLocalEuler({0, 0, -20});
 
     offerBadge_ = &AddBadge(card, "Discount", At(anchor::kTopLeft, {46, -34}, {112, 62}), {});
     offerBadge_->GetNode().SetLocalEuler({0, 0, 14});
