@@ -24,8 +24,8 @@ Animator& AddHoppingCoin(Node& board) {
 /// Pop-ups that are up together lie below one another.
 CoinBoardPlusNumber& AddPopUp(Node& board, int index) {
     constexpr float kSeconds = 1.4f;
-    const Vec3 start{0, -62.0f - 40 * static_cast<float>(index), 0};
-    Label& text = theme::AddText(board, "PopUp", At(start, {250, 56}), {}, theme::Sized(theme::kOverScene, 38));
+    const Vec3 start{-44, -58.0f - 40 * static_cast<float>(index), 0};
+    Label& text = theme::AddText(board, "PopUp", At(start, {200, 56}), {}, theme::Sized(theme::kOverScene, 38));
     Node& node = text.GetNode();
     node.SetActive(false);
     auto& popUp = node.Add<CoinBoardPlusNumber>(text);

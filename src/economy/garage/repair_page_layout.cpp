@@ -15,6 +15,18 @@ Rect& AddCardList(Node& sheet) {
     return content;
 }
 
+/// The page takes no taps while it pops in, so that the second half of a double tap neither buys nor closes anything.
+void AddGuardedEntrance(Node& page, Node& sheet) {
+    constexpr float kSeconds = 0.3f;
+    Node& guard = AddRect(page, "Guard");
+    guard.Add<engine::Control>();
+    engine::AddEntrance(page, {.Pops = &sheet, .Seconds = kSeconds});
+
+    auto& timer = guard.Add<Animator>();
+    timer.Unscaled = true;
+    timer.AddState("Guarding", engine::Clip::Once(kSeconds).Fade(guard, {{0, 1}, {kSeconds, 0}}));
+}
+
 template <class PageType>
 PageType& Build(Node& parent) {
     Node& canvas = AddCanvas(parent, "RepairPage", theme::order::kScenePage + 10);
@@ -22,7 +34,7 @@ PageType& Build(Node& parent) {
     theme::AddBackdrop(page, 0.78f);
     auto& black = AddRect(page, "RepairBackdrop").Add<Button>();
     Node& sheet = AddRect(page, "Sheet", At({0, 2}, {1190, 680}));
-    engine::AddEntrance(page, {.Pops = &sheet});
+    AddGuardedEntrance(page, sheet);
     Rect& cards = AddCardList(sheet);
 
     // The part's own panel is the lower one, since the coin board hangs above it.

@@ -123,7 +123,7 @@ void SubDialogSystem::ShowSubDialog(SubDialogTypes type, std::string line1, std:
     }
 }
 
-void SubDialogSystem::ShowPicture(const std::string& picture) { window_.SetEmblem(picture, Role::Main); }
+void SubDialogSystem::ShowPicture(const std::string& picture) { window_.SetEmblem(picture, Role::Main, 2.4f); }
 
 std::string SubDialogSystem::ValueInText(SubDialogTypes type) const {
     switch (type) {

@@ -77,7 +77,7 @@ public:
     /// question with an `answer` as declined. A number without a dialog shows nothing.
     void ShowSubDialog(SubDialogTypes type, std::string line1 = {}, std::string line2 = {}, Answer answer = {});
 
-    /// Puts a picture in the place of the open dialog's emblem.
+    /// Puts a picture, at more than twice the size, in the place of the open dialog's emblem.
     void ShowPicture(const std::string& picture);
 
     /// The last number asked for.

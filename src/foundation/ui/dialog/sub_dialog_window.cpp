@@ -15,7 +15,8 @@ SubDialogWindow::SubDialogWindow(const Parts& parts) : parts_(parts) {
     Hide();
 }
 
-void SubDialogWindow::SetEmblem(const std::string& icon, theme::Role role) {
+void SubDialogWindow::SetEmblem(const std::string& icon, theme::Role role, float scale) {
+    parts_.Emblem.GetNode().SetLocalScale(scale);
     parts_.EmblemDisc.Style = theme::Glossy(theme::ColorOf(role), theme::kRound);
     parts_.Emblem.SetPicture(theme::PictureOf(icon));
     parts_.Emblem.Style.Tint = theme::IsPicture(icon) ? engine::kWhite : theme::InkOn(role);

@@ -23,7 +23,7 @@ public:
     explicit SubDialogWindow(const Parts& parts);
 
     /// `icon` as for a button of the theme.
-    void SetEmblem(const std::string& icon, theme::Role role);
+    void SetEmblem(const std::string& icon, theme::Role role, float scale = 1);
     /// Without a second line the first is centred.
     void Show(const std::string& line1, const std::string& line2, bool twoButtons);
     void Hide() { GetNode().SetActive(false); }
