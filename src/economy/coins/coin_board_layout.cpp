@@ -60,7 +60,7 @@ CoinBoard& BuildCoinBoard(Node& canvas, std::string name, bool gamePlayBoard, st
     auto& counter = board.Add<CoinBoard>(std::move(parts), gamePlayBoard);
 
     if (onMore) {
-        theme::AddRoundButton(board, "MoreCoins", Inside(anchor::kLeft, {-2, 0}, {72, 72}), "plus")
+        theme::AddRoundButton(board, "MoreCoins", Inside(anchor::kLeft, {-2, 0}, {72, 72}), "coins/plus")
             .OnClick.Subscribe(counter, std::move(onMore));
     }
     return counter;
