@@ -36,7 +36,7 @@ int RunTool(int argc, char** argv) {
     CLI::App program("A designer's commands on the game's content and on a saved state.", "drovane-tools");
     program.add_option("--content", call.ContentFolder, "The content folder; by default the game's own");
     program.add_option("--data", dataFolder, "The player's data folder; by default the game's own");
-    program.require_subcommand(1).fallthrough();
+    program.require_subcommand(1)->fallthrough();
 
     const auto offer = [&](const Tool& tool, const char* group, std::function<void()> run) {
         CLI::App& command = *program.add_subcommand(tool.Name, tool.Help)->group(group)->callback(std::move(run));

@@ -69,6 +69,14 @@ struct Field {
     Json (*Read)(const Driver&);
 };
 
+Json NodeState(const std::string& name) {
+    const engine::Node* scene = engine::SceneTree().FindRoot(engine::SceneTree().ActiveName());
+    const engine::Node* node = scene ? scene->FindChild(name) : nullptr;
+    if (!node) return nullptr;
+    const engine::Vec3 place = node->Position();
+    return {{"x", place.x}, {"y", place.y}, {"z", place.z}, {"shown", node->IsShown()}};
+}
+
 constexpr Field kFields[] = {
     {"scene", [](const Driver&) -> Json { return engine::SceneTree().ActiveName(); }},
     {"loading", Loading},
@@ -108,6 +116,7 @@ Json StateField(const Driver& driver, const std::string& path) {
     if (path.starts_with(kStored)) return StoredValue(Words(path.substr(kStored.size())).Text());
     const std::size_t dot = path.rfind('.');
     if (dot == path.npos) return TopField(driver, path);
+    if (path.substr(0, dot) == "node") return NodeState(path.substr(dot + 1));
 
     const Json whole = StateField(driver, path.substr(0, dot));
     const std::string part = path.substr(dot + 1);

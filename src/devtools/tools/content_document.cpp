@@ -48,7 +48,8 @@ ContentDocument::Value& ContentDocument::operator[](const char* field) {
 }
 
 void ContentDocument::Save() const {
-    if (!engine::ReplaceFile(path_, Written(*root_, "") + "\n")) throw engine::FatalError(path_ + ": cannot be written");
+    if (!engine::ReplaceFile(path_, Written(*root_, "") + "\n"))
+        throw engine::FatalError(path_ + ": cannot be written");
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "devtools/tools/text_import.h"
 #include "devtools/tools/tools.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/utf8.h"
 #include "foundation/data/car_item.h"
 #include "foundation/data/enum_names.h"
@@ -47,7 +48,8 @@ std::string ImportQuestNames(const ToolCall& call) {
     for (const auto& [file, field, needed] : lists) {
         const std::string path = call.Arguments[0] + "/" + file;
         const std::vector<std::string> names = ReadTrimmedLines(path);
-        Require(std::ssize(names) >= needed, fmt::format("{}:{}: ends early; {} lines are needed", path, names.size(), needed));
+        Require(std::ssize(names) >= needed,
+                fmt::format("{}:{}: ends early; {} lines are needed", path, names.size(), needed));
         kinds[field] = names;
     }
     kinds.Save();
@@ -75,7 +77,8 @@ std::string ImportNicknames(const ToolCall& call) {
 std::string CalculateNicknames(const ToolCall& call) {
     ContentDocument ladder(call.ContentFolder, kNicknames);
     NickNameSettings settings{.firstLevelUpPoints = ladder["firstLevelUpPoints"]};
-    for (const Value& rung : ladder["nicknames"]) settings.nicknames.push_back({rung.is_object() ? rung.at("title") : rung});
+    for (const Value& rung : ladder["nicknames"])
+        settings.nicknames.push_back({rung.is_object() ? rung.at("title") : rung});
     Require(!settings.nicknames.empty(), "there are no nicknames");
     settings.calculate();
     std::vector<ImportedNickname> rungs;
@@ -114,7 +117,8 @@ std::string ForEachBike(const ToolCall& call) {
 
 void CalcuteCarDetail(Value& bike, const Value&, engine::RandomSource& random) {
     const float least = bike.at("MyType").get<std::string>().starts_with('P') ? 0.05f : 0;
-    const float bar = std::min(1.0f, bike.at("Driving").at("RangePower").get<float>() + random.Range(least, least + 0.05f));
+    const float bar =
+        std::min(1.0f, bike.at("Driving").at("RangePower").get<float>() + random.Range(least, least + 0.05f));
     for (const char* field : {"MaxSpeed", "AccelerationTime", "BrakeTime", "BodyStrong"}) bike[field] = Tidy(bar);
 }
 
@@ -146,8 +150,9 @@ std::vector<Value> StoreItems(const std::string& folder) {
     ContentDocument bikes(folder, kBikes), people(folder, kPeople), accessories(folder, kAccessories);
     std::vector<Value> items;
     const auto add = [&items](const Value& list) { items.insert(items.end(), list.begin(), list.end()); };
-    for (const Value* list : {&bikes["Car"], &people["Drivers"], &accessories["Musics"], &accessories["Horns"]}) add(*list);
-    for (const Value& kind : accessories["DecorationBases"]) add(kind.at("Levels"));
+    for (const Value* list : {&bikes["Car"], &people["Drivers"], &accessories["Musics"], &accessories["Horns"]})
+        add(*list);
+    for (const Value& kind : accessories["Decorations"]) add(kind.at("Levels"));
     return items;
 }
 
@@ -164,7 +169,8 @@ std::string FindLonggestTitle(const ToolCall& call) {
         titles.push_back(item.at("FarsiName"));
         for (const Value& title : item.value("OfferTitle", Value::array())) titles.push_back(title);
     }
-    return "Longest :" + std::ranges::max(titles, {}, [](const auto& title) { return engine::DecodeUtf8(title).size(); });
+    return "Longest :" +
+           std::ranges::max(titles, {}, [](const auto& title) { return engine::DecodeUtf8(title).size(); });
 }
 
 std::string CoinAndNumberOfStoreItems(const ToolCall& call) {
@@ -256,8 +262,9 @@ std::string FixQuests(const ToolCall& call) {
 }
 
 std::string ReplaceQuestWords(const ToolCall& call) {
-    constexpr std::pair<std::string_view, std::string_view> kWords[] = {
-        {"مسافر", "بار"}, {"ماشین", "موتور"}, {"ﺮﻓﺎﺴﻣ", "ﺭﺎﺑ"}, {"ﻦﻴﺷﺎﻣ", "ﺭﻮﺗﻮﻣ"}, {"ﻮﺘﻨﯿﺷﺎﻣ", "ﻮﺗﺭﻮﺗﻮﻣ"}, {"ﺖﻨﯿﺷﺎﻣ", "ﺕﺭﻮﺗﻮﻣ"}};
+    constexpr std::pair<std::string_view, std::string_view> kWords[] = {{"مسافر", "بار"},       {"ماشین", "موتور"},
+                                                                        {"ﺮﻓﺎﺴﻣ", "ﺭﺎﺑ"},       {"ﻦﻴﺷﺎﻣ", "ﺭﻮﺗﻮﻣ"},
+                                                                        {"ﻮﺘﻨﯿﺷﺎﻣ", "ﻮﺗﺭﻮﺗﻮﻣ"}, {"ﺖﻨﯿﺷﺎﻣ", "ﺕﺭﻮﺗﻮﻣ"}};
     ContentDocument kinds(call.ContentFolder, kQuestKinds);
     for (Value& kind : kinds["kinds"]) {
         Value& entry = kind.at("descText");
@@ -274,23 +281,41 @@ std::string ReplaceQuestWords(const ToolCall& call) {
 
 std::span<const Tool> ContentTools() {
     static const Tool kTools[] = {
-        {"import-quest-names", {"FOLDER"}, "Reads cars.txt, passengers.txt and obstacles.txt into the quests' word lists", ImportQuestNames},
+        {"import-quest-names",
+         {"FOLDER"},
+         "Reads cars.txt, passengers.txt and obstacles.txt into the quests' word lists",
+         ImportQuestNames},
         {"import-nicknames", {"FOLDER"}, "Reads nicknames.txt into the ladder", ImportNicknames},
         {"import-newspaper", {"FOLDER"}, "Reads newspaper.txt into the adverts' phrases", ImportNewspaper},
         {"calculate-nicknames", {}, "Gives the ladder evenly growing steps", CalculateNicknames},
         {"export-tips", {}, "Prints the loading tips", ExportTips},
-        {"calculate-bike-bars", {}, "Sets each bike's shop bars a little above its power class", ForEachBike<CalcuteCarDetail>},
-        {"calculate-driving", {}, "Derives each bike's speeds and times from its power class", ForEachBike<CalcuteDriving>},
-        {"share-stall-curve", {}, "Gives every bike the stalling curve of the first", ForEachBike<SetTurnOffRandomToCars>},
+        {"calculate-bike-bars",
+         {},
+         "Sets each bike's shop bars a little above its power class",
+         ForEachBike<CalcuteCarDetail>},
+        {"calculate-driving",
+         {},
+         "Derives each bike's speeds and times from its power class",
+         ForEachBike<CalcuteDriving>},
+        {"share-stall-curve",
+         {},
+         "Gives every bike the stalling curve of the first",
+         ForEachBike<SetTurnOffRandomToCars>},
         {"duplicate-first-bike", {}, "Makes the last bike a copy of the first", menu_DuplicatePride},
-        {"find-longest-title", {}, "Resets the offer titles of tracks and horns, and prints the longest title", FindLonggestTitle},
+        {"find-longest-title",
+         {},
+         "Resets the offer titles of tracks and horns, and prints the longest title",
+         FindLonggestTitle},
         {"count-store-items", {}, "Counts the store's items and adds up their prices", CoinAndNumberOfStoreItems},
         {"find-bad-quests", {}, "Lists the quests that have no target", FindBadQuests},
         {"find-repetitive-quests", {}, "Moves neighbouring quests of one family apart", FindRepetetiveQuests},
         {"swap-quests", {"A", "B"}, "Swaps two quests, counted from 0", SwapQuests},
         {"fix-quests", {}, "Puts the test mode's slots on the first quests that are worth points", FixQuests<false>},
         {"guess-quests", {}, "As fix-quests, but only when the slots need it", FixQuests<true>},
-        {"cargo-quest-texts", {}, "Rewrites the quests' descriptions to speak of loads instead of passengers", ReplaceQuestWords},
+        {"cargo-quest-texts",
+         {},
+         "Rewrites the quests' descriptions to speak of loads instead of passengers",
+         ReplaceQuestWords},
     };
     return kTools;
 }

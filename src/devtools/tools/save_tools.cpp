@@ -33,7 +33,10 @@ std::span<const Tool> SaveTools() {
         {"reduce-bike-health", {}, "Takes 30 off the stored health of every owned bike", menu_reduceCarHealth},
         {"clear-quest-info", {}, "Forgets the active quests and their progress", clearQuestInfo},
         {"statistics", {}, "Lists the ten lifetime counters", ListCounters},
-        {"high-scores", {}, "Lists the minigames' high scores", [](const ToolCall&) { return MinigamesData::HighScores(); }},
+        {"high-scores",
+         {},
+         "Lists the minigames' high scores",
+         [](const ToolCall&) { return MinigamesData::HighScores(); }},
     };
     return kTools;
 }

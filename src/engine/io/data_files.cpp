@@ -38,13 +38,15 @@ std::optional<std::string> ReadDataFile(const std::string& name) {
 }
 
 bool WriteDataFile(const std::string& name, std::string_view bytes) {
-    const fs::path path = DataFilePath(name);
-    if (path.empty()) return false;
+    const std::string path = DataFilePath(name);
+    return !path.empty() && ReplaceFile(path, bytes);
+}
 
+bool ReplaceFile(const std::string& path, std::string_view bytes) {
     // Written beside its place and then renamed, so that nobody ever finds half of it.
-    const fs::path draft = fs::path(path) += ".new";
+    const fs::path draft = path + ".new";
     std::error_code error;
-    fs::create_directories(path.parent_path(), error);
+    fs::create_directories(draft.parent_path(), error);
     std::ofstream file(draft, std::ios::binary);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     file.close();
@@ -52,7 +54,7 @@ bool WriteDataFile(const std::string& name, std::string_view bytes) {
     if (file && !error) return true;
 
     fs::remove(draft, error);
-    LogError("cannot write " + path.string());
+    LogError("cannot write " + path);
     return false;
 }
 

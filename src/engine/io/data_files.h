@@ -16,4 +16,7 @@ bool HasDataFile(const std::string& name);
 /// The absolute path, for a sound clip or an intent; empty for a name that is not allowed.
 std::string DataFilePath(const std::string& name);
 
+/// As `WriteDataFile`, for any path.
+bool ReplaceFile(const std::string& path, std::string_view bytes);
+
 }  // namespace engine

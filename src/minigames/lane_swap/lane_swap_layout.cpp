@@ -77,7 +77,7 @@ SM_Core& BuildLaneSwap(Node& root) {
 
     constexpr float kStartX[kLanes] = {-12, 9, -2, 15};
     for (int lane = 0; lane < kLanes; ++lane) {
-        Node& car = root.AddChild("Car", {kStartX[lane], 0, 0});
+        Node& car = root.AddChild("Car" + std::to_string(lane), {kStartX[lane], 0, 0});
         const ObstacleCarType model = AllOf<ObstacleCarType>()[lane];
         art::Repaint(art::BuildCar(car, model), model, art::kLiveryCount - 1 - lane);
         core.MyCars.push_back(&car.Add<SM_Car>(core.MyLineManager, lane, 3 + 0.5f * static_cast<float>(lane)));

@@ -1,5 +1,7 @@
 #include "progression/nicknames/nickname_settings.h"
 
+#include <climits>
+
 #include "foundation/content/content.h"
 #include "foundation/data/user.h"
 
@@ -21,8 +23,10 @@ NickNameSettings& NickNameSettings::Instance() { return engine::PerRun<RunCopy>(
 NickNameSettings NickNameSettings::Read(const Json& json) {
     NickNameSettings settings{.firstLevelUpPoints = json["firstLevelUpPoints"].Between(1, 100'000),
                               .Passengers = json["Passengers"]};
-    for (std::string& title : json["nicknames"].Texts()) settings.nicknames.push_back({std::move(title)});
-    settings.calculate();
+    for (const Json& rung : json["nicknames"].NonEmpty().Items()) {
+        const int least = settings.nicknames.empty() ? 0 : settings.nicknames.back().points + 1;
+        settings.nicknames.push_back({rung["title"].Text(), rung["points"].Between(least, INT_MAX - 1)});
+    }
     const Json last = json["lastNickname"];
     settings.lastNickname = {last["title"].Text(), last["points"].AtLeast(settings.nicknames.back().points + 1)};
     return settings;

@@ -58,6 +58,13 @@ void QuestManager::Save() const {
     }
 }
 
+void QuestManager::clearQuestInfo() {
+    for (const int slot : kSlots) {
+        engine::Prefs().DeleteKey(IndexKey(slot));
+        engine::Prefs().DeleteKey(ProgressKey(slot));
+    }
+}
+
 bool QuestManager::HasCompletedQuest() const {
     return std::ranges::any_of(kSlots, [this](int slot) { return Item(slot).Finished(); });
 }

@@ -31,6 +31,8 @@ public:
     /// The ride is over: unfinished one-ride quests go back to 0, and the book is saved.
     void GameFinished();
     void Save() const;
+    /// Deletes what `Save` stored.
+    static void clearQuestInfo();
     /// Takes the unfinished quests of these kinds back to 0.
     void _ClearProgressForTypes(std::initializer_list<QuestType> types);
     /// Raises `OnQuestDone` for a slot.
