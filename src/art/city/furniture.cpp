@@ -173,7 +173,7 @@ Shape Shrub(Vec3 radii, Color blooms, int seed) {
 
 Scenery FlowerBed(Color blooms) {
     Scenery bed;
-    bed.Trim += Block({2.1f, 0.35f, 0.6f}).Tapered({1.05f, 1.15f}).Colored(Rgb(0xC9744C)).ShadedNearGround(0.35f);
+    bed.Props += Block({2.1f, 0.35f, 0.6f}).Tapered({1.05f, 1.15f}).Colored(Rgb(0xC9744C)).ShadedNearGround(0.35f);
     bed.Props += Shrub({0.62f, 0.36f, 0.36f}, blooms, 2).At({-0.5f, 0.52f, 0}).Repeated(2, kRight);
     return bed;
 }

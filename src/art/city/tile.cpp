@@ -94,7 +94,9 @@ engine::MeshRef Finished(Shape& shape) {
 Tile::Half& Tile::HalfAt(float z) { return halves_[z < kTileLength / 2 ? 0 : 1]; }
 
 void Tile::Add(const Scenery& scenery) {
-    const Shape& body = scenery.Bulk.TriangleCount() > 0 ? scenery.Bulk : scenery.Trim;
+    const Shape& body = scenery.Bulk.TriangleCount() > 0   ? scenery.Bulk
+                        : scenery.Trim.TriangleCount() > 0 ? scenery.Trim
+                                                           : scenery.Props;
     Half& half = HalfAt(body.GetBounds().Centre().z);
     // What juts out comes first, so that the wall behind it need not be shaded.
     if (level_ != Detail::Low) half.Near += scenery.Props;

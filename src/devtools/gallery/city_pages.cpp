@@ -123,8 +123,8 @@ void AddRoadPages(std::vector<GalleryPage>& pages) {
     pages.back().Eye = {-2, 2, 66};
     pages.back().Target = {10, 3, 76};
     pages.push_back(Ride("Looking back", 0, art::BuildStreetTile));
-    pages.back().Eye = {2, 6, 190};
-    pages.back().Target = {0, 4, 170};
+    pages.back().Eye = {2, 3, 178};
+    pages.back().Target = {0, 2, 160};
     for (int variant = 0; variant < 2; ++variant) {
         const auto before = [variant](auto build) {
             return [=](Node& tile, int i) {
