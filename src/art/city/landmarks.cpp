@@ -227,7 +227,13 @@ Scenery Bazaar(float width, float towardsRider) {
     AddMass(bazaar, {-kGate / 2, 0, -0.6f}, {kGate / 2, 8.4f, 2}, kOldBrick);
     bazaar.Signs += BoardPlate(Board::Bazaar, 4.6f).At({0, 7.4f, -0.64f});
     AddArch(bazaar.Bulk, Area::Around(0, 4.2f, 0, 6.5f), 0.64f, kTileBlue);
-    AddArch(bazaar.Bulk, Area::Around(0, 3.4f, 0, 5.9f), 0.68f, Rgb(0x4A3026));
+    // The vaults of the lane behind it, ever smaller and nearer to its lamps.
+    Shape vaults;
+    for (int i = 0; i < 4; ++i) {
+        const Color lit = engine::Lerp(Rgb(0x5A3622), Rgb(0xF2B35A), i / 3.f);
+        AddArch(vaults, Area::Around(0, 3.4f - i * 0.7f, 0, 5.9f - i * 0.95f), 0.68f + i * 0.02f, lit);
+    }
+    bazaar.Bulk += vaults.Glowing(0.7f);
 
     Scenery vents;
     for (const float x : {-0.7f, 0.f, 0.7f}) AddArch(vents.Bulk, Area::Around(x, 0.42f, 9.4f, 2.8f), 1.24f, kLeather);

@@ -143,9 +143,9 @@ void PaintAlborz(Shape& sky) {
     const auto low = [](float bearing) { return 5.4f + 1.2f * Peaks(bearing - 5, 12) + 0.6f * Peaks(bearing, 4.5f); };
     // The street shows little more than what lies straight ahead, so the rest is painted coarsely.
     const Range alborz{high, Rgb(0x8E9CCB), 8.7f, 5};
-    PaintRange(sky, alborz, -180, -18, 6);
-    PaintRange(sky, alborz, -18, 18, 1);
-    PaintRange(sky, alborz, 18, 180, 6);
+    constexpr std::array<Vec3, 5> kStretches{
+        {{-180, -54, 4.5f}, {-54, -18, 2}, {-18, 18, 1}, {18, 54, 2}, {54, 180, 4.5f}}};
+    for (const Vec3& stretch : kStretches) PaintRange(sky, alborz, stretch.x, stretch.y, stretch.z);
     PaintRange(sky, {low, Rgb(0x9C9FBF), 90, 3}, -24, 24, 2);
 }
 

@@ -93,8 +93,7 @@ Plan PlanOf(int variant) {
             return {{House{11, Plaster, 3, {Nuts, Sweets}}, Landmark{18, Park}, Landmark{21, Mosque}},
                     {House{11, Brick, 3, {Tea, Books}}, House{13, Plaster, 4, {Pharmacy, Fruit}},
                      House{12, Stone, 3, {Barber, Kebab}}, House{14, Brick, 5, {Bakery, Carpets}, Mural::Carpet}},
-                    kGreenKerb,
-                    Festival};
+                    kGreenKerb};
         case 9:
             return {{House{14, Modern, 4, {Clothes, Bank}}, House{12, Stone, 6, {Photos, Juice}, Mural::Tea},
                      House{11, Plaster, 3, {}}, House{13, Brick, 4, {Flowers, Grocer}}},
@@ -108,7 +107,7 @@ Plan PlanOf(int variant) {
                     {House{11, Plaster, 3, {Grocer, Barber}}, House{12, Brick, 3, {Flowers, Bakery}},
                      Landmark{15, Cinema}, House{12, Modern, 3, {Juice, Photos}}},
                     kBlackKerb,
-                    nullptr,
+                    Festival,
                     BusStop};
         default:
             return {{House{11, Brick, 3, {Books, Kebab}}, House{12, Plaster, 3, {Phones, Sweets}},

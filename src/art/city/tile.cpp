@@ -137,6 +137,7 @@ void Tile::BakeGround() {
     std::ranges::stable_sort(ground_, std::greater{}, &Patch::Level);
 
     for (const Patch& patch : ground_) {
+        if (level_ == Detail::Low && patch.Level == 1) continue;
         const Outline hull = Hull(patch.Corners);
         const engine::Vec4 box = BoxAround(hull);
         const float y = patch.Level * kLevelStep;
@@ -155,10 +156,9 @@ void Tile::BakeGround() {
             continue;
         }
         Half& half = HalfAt((box.y + box.w) / 2);
-        if (level_ == Detail::Low && patch.Level == 1) continue;
         half.Near += shaded;
         half.Near += lit;
-        if (patch.Level == 0) half.Far += shaded;
+        if (patch.Level == 0 && level_ != Detail::Low) half.Far += shaded;
         half.Far += lit;
     }
 }

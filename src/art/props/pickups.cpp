@@ -75,14 +75,28 @@ Shape Parcel() {
     return std::move(parcel.Glowing(0.35f).Turned({0, 0, 10}));
 }
 
+/// Turns its node about y. Each of a row is a little ahead of the one before, so they never all show their edge at
+/// once.
+class Twirl : public Component {
+public:
+    explicit Twirl(float secondsPerTurn) : secondsPerTurn_(secondsPerTurn) {}
+
+private:
+    void LateUpdate() override {
+        constexpr double kUnitsPerTurn = 47;
+        const double turns = Time().Now() / secondsPerTurn_ + GetNode().WorldPose().Position.z / kUnitsPerTurn;
+        GetNode().SetLocalEuler({0, 360 * (turns - std::floor(turns)), 0});
+    }
+
+    float secondsPerTurn_;
+};
+
 Pickup Assemble(Node& node, const std::string& name, Shape (*build)(), float secondsPerTurn,
                 std::function<void()> onTaken) {
     Node& leaper = node.AddChild("Leaper", kHover);
     Node& spinner = leaper.AddChild("Spinner");
     MeshRenderer& renderer = AddModel(spinner, "props/" + name, build);
-    // It lingers on its faces and hurries past its edges, where a coin is hard to see.
-    const engine::Keys<Vec3> round{{0, Vec3(0)}, {secondsPerTurn / 2, kUp * 180.f}, {secondsPerTurn, kUp * 360.f}};
-    spinner.Add<Animator>().AddState("Turning", Clip::Loop(secondsPerTurn).Turn(spinner, round));
+    spinner.Add<Twirl>(secondsPerTurn);
 
     constexpr float kSeconds = 0.35f;
     auto& animator = leaper.Add<Animator>();
