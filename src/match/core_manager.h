@@ -109,11 +109,12 @@ public:
     void StartMovingCar();
     void CarCrashed() const { OnCarCrashed.Raise(); }
     void ShowTurnOffMessage() const { OnStalled.Raise(); }
+    void MakeTireTrail() const;
     void ActiveAccidentParticle(Vec3 position, float zOffset);
 
     // The end of a match: second chance, eggs, quests, the buyer's message, results.
 
-    void PlayerWasted() override { SetCurrentGameState(GameState::Repechage); }
+    void PlayerWasted() override;
     /// The crash has played out.
     void EndCrash();
     /// The second chance was taken,
@@ -175,6 +176,8 @@ private:
     void Jolt(DriverDiloges cry);
     void MoveToLevel(bool underground);
     bool NobodyWantsOff() const;
+    /// False when no page answers to `open`.
+    bool OpenPage(GameState state, const Event<>& open);
 
     GameState state_ = GameState::Play;
     SectionRef section_;

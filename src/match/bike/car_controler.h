@@ -31,6 +31,8 @@ public:
     /// The values of `OnChangeLineClick`.
     static constexpr int kRight = 1;
     static constexpr int kLeft = 2;
+    /// The speed board shows km/h, this many for each unit a second.
+    static constexpr float kShownSpeedRatio = 4;
 
     /// Builds `bike`, which must outlive it, with that rider of the catalogue, and stands it on the current lane.
     CarControler(const CarItem& bike, int rider, LineManager& lines);
@@ -163,7 +165,9 @@ private:
     void Start() override;
     void Update() override;
 
+    void Enter(CarState state);
     void ShowState();
+    void SoundState();
     void ReadDebugKeys();
     void WatchStandstill();
     void WearWithDistance();

@@ -22,11 +22,18 @@ private:
 /// The camera of a ride. Its node trails the bike, so the view draws back with speed; below it an animator glides
 /// between the framings that the bike's state and the chosen view ask for.
 class CameraSystem : public Component {
+    // The animator moves the first two, and the mount stands at one and looks at the other.
+    Node& eye_;
+    Node& aim_;
+    Node& mount_;
+
 public:
+    CameraSystem();
+
     /// Follows the place of `target` and the rotation of `base`, from the first `UpdateTransfrom` on.
     void SetTarget(const Node& target, const Node& base);
-
-    CameraSystem();
+    /// Takes the camera off the rig for good and fixes it to `body`, for the rider's own view.
+    void MountOn(Node& body, Vec3 place);
 
     void ChangeState(CameraStates state);
     /// `ChangeState`, and starts following.
