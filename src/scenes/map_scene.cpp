@@ -1,0 +1,37 @@
+#include "engine/audio/audio.h"
+#include "foundation/data/data_base.h"
+#include "foundation/scenes/scene_loader.h"
+#include "match/camera/camera_system.h"
+#include "match/core_manager.h"
+#include "match/display_link.h"
+#include "match/on_foot/driver_controller.h"
+#include "scenes/builders.h"
+
+namespace game {
+namespace {
+
+void AddStreetNoise(Node& root) {
+    auto& noise = root.AddChild("StreetNoise").Add<AudioSource>("effects/street");
+    noise.Loop = true;
+    noise.PlayOnEnable = true;
+    noise.Volume = 0.5f;
+}
+
+}  // namespace
+
+void BuildMapScene(Node& root) {
+    const int rider = MainManager::Instance().CurrentMacth.RagdollDriver;
+    AddVoices(root, DataBase::Instance().Drivers.at(rider).Voice);
+    AddStreetNoise(root);
+
+    auto& camera = root.AddChild("CameraSystem").Add<CameraSystem>();
+    const Road road = BuildRoad(root, camera.GameMainCamera);
+    auto& match = root.AddChild("Match").Add<CoreManager>(road, camera);
+    const Displays displays = BuildDisplays(root);
+    root.Add<DisplayLink>(match, displays);
+    BuildDriverController(root);
+
+    root.Add<IAmLoaded>();
+}
+
+}  // namespace game
