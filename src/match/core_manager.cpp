@@ -39,10 +39,9 @@ CoreManager::CoreManager(const Road& road, CameraSystem& camera)
     MyCarController.MyCameraSystem = &camera;
     camera.SetTarget(MyCarController.Rig.BodyParent, MyCarController.CarTransform());
     MyCarController.OnAbuseProbabiltityEvent.Subscribe(*this, &CoreManager::JudgeOffence);
-    road.Admin.OnEnterSectonsEvent.Subscribe(*this, [this](const SectionRef& entered, SectionType) { section_ = entered; });
+    road.Admin.OnEnterSectonsEvent.Subscribe(*this,
+                                             [this](const SectionRef& entered, SectionType) { section_ = entered; });
     road.Admin.OnExitSectionsEvent.Subscribe(*this, [this] { section_ = nullptr; });
-    road.Admin.OnPassengerPickedUp.Subscribe(*this, [] { CountForLeague(LeagueType::PassengerPickUpMatch); });
-    road.Admin.OnPassengerDropped.Subscribe(*this, [] { CountForLeague(LeagueType::PassengerDropMatch); });
 }
 
 bool CoreManager::IsArcade() {
@@ -112,7 +111,9 @@ void CoreManager::AddCoin(int amount) {
 
 void CoreManager::MakeCoinRainOnCar(int tier) { effects_.MyCoinPack.Active(MyCarController.CarTransform(), tier); }
 
-void CoreManager::ShowPassengerIcon(bool isBox, Node& from, Node& to) { effects_.MyPassengerIcon.Show(isBox, from, to); }
+void CoreManager::ShowPassengerIcon(bool isBox, Node& from, Node& to) {
+    effects_.MyPassengerIcon.Show(isBox, from, to);
+}
 
 void CoreManager::MakeTireTrail() const {
     const Vec3 bike = MyCarController.CarTransform().Position();

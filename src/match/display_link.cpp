@@ -38,18 +38,13 @@ constexpr std::pair<engine::Key, EOIType> kCardKeys[] = {
 GamePlayHUDState LayoutOf(CarState state) {
     switch (state) {
         case CarState::Off:
-        case CarState::Starting:
-            return GamePlayHUDState::Start;
+        case CarState::Starting: return GamePlayHUDState::Start;
         case CarState::Idle:
         case CarState::SpeedUp:
-        case CarState::Braking:
-            return GamePlayHUDState::Normal;
-        case CarState::PassengerWithShipmentWaiting:
-            return GamePlayHUDState::WaitForGetOutOrGo;
-        case CarState::DriverOut:
-            return GamePlayHUDState::DriverOut;
-        default:
-            return GamePlayHUDState::ShowedDontTouchable;
+        case CarState::Braking: return GamePlayHUDState::Normal;
+        case CarState::PassengerWithShipmentWaiting: return GamePlayHUDState::WaitForGetOutOrGo;
+        case CarState::DriverOut: return GamePlayHUDState::DriverOut;
+        default: return GamePlayHUDState::ShowedDontTouchable;
     }
 }
 
@@ -80,9 +75,8 @@ void DisplayLink::ConnectControls() {
     hud.OnGetOutDrivetButtonUpEvent.Subscribe(*this, [this] {
         match_.CanGetOutDriver() ? bike_.GetOutDriver() : Shown.MyNotfication.Show(Text("match.no_place_to_get_off"));
     });
-    match_.OnStandstill.Subscribe(*this, [&hud](bool standing) {
-        standing ? hud.SetActiveGetOutButton() : hud.SetDeActiveGetOutButton();
-    });
+    match_.OnStandstill.Subscribe(
+        *this, [&hud](bool standing) { standing ? hud.SetActiveGetOutButton() : hud.SetDeActiveGetOutButton(); });
     Shown.MySwipeSystem.OnSwipe.Subscribe(*this, [this](SwipeX way) {
         if (match_.TutorialRuns || match_.CurrentGameState() != GameState::Play) return;
         bike_.OnChangeLineClick(way == SwipeX::Left ? CarControler::kLeft : CarControler::kRight);
@@ -110,7 +104,8 @@ void DisplayLink::ConnectNotices() {
     match_.OnBumpDodged.Subscribe(BumpNotfication::Instance(), &BumpNotfication::Show);
     match_.OnSiren.Subscribe(Shown.PoliceSirenAlarmVisual, &Node::SetActive);
     bike_.OnHelmet.Subscribe(*this, [this](bool on) { on ? Shown.HelmetIcon.Active() : Shown.HelmetIcon.Deactive(); });
-    match_.MyRadioPlayer.OnSpeaking.Subscribe(*this, [&hud](bool on) { on ? hud.ShowRadioVector() : hud.HideRadioVector(); });
+    match_.MyRadioPlayer.OnSpeaking.Subscribe(*this,
+                                              [&hud](bool on) { on ? hud.ShowRadioVector() : hud.HideRadioVector(); });
     match_.OnFirstEncounter.Subscribe(*this, [this](EOIType type) {
         const auto card = ShowInformationThings::GetEOI(type);
         if (card.Used()) return;
@@ -128,10 +123,10 @@ void DisplayLink::ConnectPassengers() {
     Mirror& mirror = Shown.MyMirrorHUD;
     match_.OnRefreshMirror.Subscribe(*this, [this, &mirror](bool) { mirror.Referesh(bike_.MyPassengers()); });
     match_.OnPassengerBoarded.Subscribe(mirror, &Mirror::Show);
-    match_.OnExitPlan.Subscribe(*this, [&mirror](bool on) { on ? mirror.PassengerExiting() : mirror.PassengerExited(); });
-    match_.OnPassengerExiting.Subscribe(*this, [](bool exiting) {
-        exiting ? WaitingAlert::Instance().Show() : WaitingAlert::Instance().Hide();
-    });
+    match_.OnExitPlan.Subscribe(*this,
+                                [&mirror](bool on) { on ? mirror.PassengerExiting() : mirror.PassengerExited(); });
+    match_.OnPassengerExiting.Subscribe(
+        *this, [](bool exiting) { exiting ? WaitingAlert::Instance().Show() : WaitingAlert::Instance().Hide(); });
     match_.OnBikeFull.Subscribe(*this, [this] { Shown.MyNotfication.Show(Text("match.bike_full")); });
 }
 
@@ -149,14 +144,16 @@ void DisplayLink::LateUpdate() {
     const GameState state = match_.CurrentGameState();
     const bool playing = state == GameState::Play;
     const bool steered = playing && !MainManager::Instance().MiniGameNoneBrake;
-    Shown.MyGamePlayHUD.SetCurrentGamePlayHUDState(steered ? LayoutOf(bike_.CurrentCarState()) : GamePlayHUDState::Hide);
+    Shown.MyGamePlayHUD.SetCurrentGamePlayHUDState(steered ? LayoutOf(bike_.CurrentCarState())
+                                                           : GamePlayHUDState::Hide);
     Shown.MyGamePlayHUD.ShowSpeed(bike_.Speed());
 
     SystemHUD& pages = Shown.MySystemHUD;
     pages.SetCurrentPauseHUDState(playing                     ? PauseHUDState::Resume
                                   : state == GameState::Pause ? PauseHUDState::Pause
                                                               : PauseHUDState::Hide);
-    pages.SetCurrentRepechageHUDState(state == GameState::Repechage ? RepechageHUDState::Show : RepechageHUDState::Hide);
+    pages.SetCurrentRepechageHUDState(state == GameState::Repechage ? RepechageHUDState::Show
+                                                                    : RepechageHUDState::Hide);
     pages.SetCurrentGemeOverHUDState(state == GameState::GameOver ? GameOverHUDState::Show : GameOverHUDState::Hide);
     ReadCardKeys();
 }

@@ -18,7 +18,6 @@ void RegisterScenes() {
     scenes.Register(kSplash, BuildSplashScene);
     scenes.Register("Loader", BuildLoaderScene);
     scenes.Register("Menu", BuildMenuScene);
-    scenes.Register("Map", BuildMapScene);
 }
 
 void StartGame(const std::string& sceneName) {

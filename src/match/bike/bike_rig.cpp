@@ -20,8 +20,8 @@ Collider& AddPlayerCollider(Node& node, const art::Bike& bike) {
 
 BikeRig::BikeRig(const CarItem& bike, int rider, const LineManager& lines, std::function<void()> onLanded)
     : BodyParent(GetNode().AddChild("BodyParent")),
-      JumpAnimator(
-          art::AddJumpArc(BodyParent, CarControler::kJumpSeconds, CarControler::kJumpHeight / kScale, std::move(onLanded))),
+      JumpAnimator(art::AddJumpArc(BodyParent, CarControler::kJumpSeconds, CarControler::kJumpHeight / kScale,
+                                   std::move(onLanded))),
       Model(BodyParent.AddChild("Model").Add<CarModel>(bike, rider)),
       Audio(GetNode().AddChild("Audio").Add<CarAudioSystem>(bike.Driving.MyCarAudioType)),
       Exhaust(Model.Parts.Exhaust.Add<ExhaustScript>()),

@@ -40,46 +40,30 @@ struct StateLook {
 StateLook LookOf(CarState state) {
     switch (state) {
         case CarState::Off:
-        case CarState::Wasted:
-            return {0, ExhaustCarStat::Off};
-        case CarState::Starting:
-            return {1, {}};
-        case CarState::Idle:
-            return {2, ExhaustCarStat::Idle};
-        case CarState::SpeedUp:
-            return {2, ExhaustCarStat::SpeedUp};
+        case CarState::Wasted: return {0, ExhaustCarStat::Off};
+        case CarState::Starting: return {1, {}};
+        case CarState::Idle: return {2, ExhaustCarStat::Idle};
+        case CarState::SpeedUp: return {2, ExhaustCarStat::SpeedUp};
         case CarState::Braking:
-        case CarState::PassengerEntering:
-            return {2, {}};
-        case CarState::Crash:
-            return {3, ExhaustCarStat::Off};
-        case CarState::DriverOut:
-            return {4, {}};
-        default:
-            return {};
+        case CarState::PassengerEntering: return {2, {}};
+        case CarState::Crash: return {3, ExhaustCarStat::Off};
+        case CarState::DriverOut: return {4, {}};
+        default: return {};
     }
 }
 
 std::optional<CameraStates> FramingOf(CarState state) {
     switch (state) {
-        case CarState::Off:
-            return CameraStates::Off;
-        case CarState::Starting:
-            return CameraStates::Starting;
+        case CarState::Off: return CameraStates::Off;
+        case CarState::Starting: return CameraStates::Starting;
         case CarState::Idle:
         case CarState::BeforeJump:
-        case CarState::Jump:
-            return CameraStates::Idel;
-        case CarState::SpeedUp:
-            return CameraStates::Acceleration;
-        case CarState::Braking:
-            return CameraStates::Braking;
-        case CarState::Crash:
-            return CameraStates::Crash;
-        case CarState::DriverOut:
-            return CameraStates::DriverOut;
-        default:
-            return {};
+        case CarState::Jump: return CameraStates::Idel;
+        case CarState::SpeedUp: return CameraStates::Acceleration;
+        case CarState::Braking: return CameraStates::Braking;
+        case CarState::Crash: return CameraStates::Crash;
+        case CarState::DriverOut: return CameraStates::DriverOut;
+        default: return {};
     }
 }
 
@@ -277,7 +261,8 @@ void CarControler::OnHornClick_Down() {
     seats_.Horning = true;
     Match().OnHornHurryUpCars();
     CancelCalls("Horn");
-    After(kHornSeconds, [this] { OnHornClick_Up(); }, "Horn");
+    After(
+        kHornSeconds, [this] { OnHornClick_Up(); }, "Horn");
 }
 
 void CarControler::OnHornClick_Up() {

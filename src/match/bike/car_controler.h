@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "economy/garage/consumer.h"
+#include "foundation/data/road_kinds.h"
 #include "match/bike/driving_limits.h"
 #include "road/line_manager.h"
 #include "road/road_vehicle.h"

@@ -51,12 +51,11 @@ void Collisions::HitObstacle(EnvironmentObject& obstacle) {
         case ObstacleType::Barricade:
         case ObstacleType::Trash:
         case ObstacleType::Beton:
-            return QuestManager::Instance().CrashedIntoObstacle(obstacle.Type, engine::RoundToInt(bike_.TotalDistance()));
+            return QuestManager::Instance().CrashedIntoObstacle(obstacle.Type,
+                                                                engine::RoundToInt(bike_.TotalDistance()));
         case ObstacleType::Pit:
-        case ObstacleType::JumpRoad:
-            return CoreManager::Instance().OnLoadJolted.Raise();
-        default:
-            return;
+        case ObstacleType::JumpRoad: return CoreManager::Instance().OnLoadJolted.Raise();
+        default: return;
     }
 }
 

@@ -26,7 +26,8 @@ void Starter::Crank() {
     }
     if (Time().Now() - lastDialogManyStatTime_ >= NecessaryInfo::Instance().DriverManyStartDialog) {
         lastDialogManyStatTime_ = Time().Now();
-        if (bike_.Limits.StartingCarTime > kLongStart) DriverVoices::Instance().Play(DriverDiloges::StartingWithManyTry);
+        if (bike_.Limits.StartingCarTime > kLongStart)
+            DriverVoices::Instance().Play(DriverDiloges::StartingWithManyTry);
     }
 }
 

@@ -70,20 +70,16 @@ void Throttle::BeginRunUp(float jumpSpeed, float startZ, float distance) {
 
 void Throttle::Drive(bool held) {
     switch (bike_.CurrentCarState()) {
-        case CarState::Idle:
-            return held ? bike_.SetSpeed(0) : Coast();
-        case CarState::SpeedUp:
-            return SpeedUp(held);
+        case CarState::Idle: return held ? bike_.SetSpeed(0) : Coast();
+        case CarState::SpeedUp: return SpeedUp(held);
         case CarState::BeforeJump:
             return bike_.SetSpeed(
                 engine::Lerp(runUp_.FromSpeed, runUp_.ToSpeed, (bike_.Z() - runUp_.StartZ) / runUp_.Length));
         case CarState::Crash:
         case CarState::PassengerExiting:
         case CarState::PassengerEntering:
-        case CarState::Wasted:
-            return bike_.SetSpeed(0);
-        default:
-            return;
+        case CarState::Wasted: return bike_.SetSpeed(0);
+        default: return;
     }
 }
 

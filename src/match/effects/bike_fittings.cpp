@@ -13,7 +13,7 @@ constexpr float kArrowSeconds = 6;
 
 /// Points to +x.
 art::Shape Arrow() {
-    const art::Outline outline{{-0.35f, -0.13f}, {0, -0.13f}, {0, -0.33f}, {0.42f, 0},
+    const art::Outline outline{{-0.35f, -0.13f}, {0, -0.13f}, {0, -0.33f},    {0.42f, 0},
                                {0, 0.33f},       {0, 0.13f},  {-0.35f, 0.13f}};
     art::Shape arrow = art::Plate(outline, art::kNavy).Scaled(1.25f);
     arrow += art::Plate(outline, Rgb(0xFFC21A)).At({0, 0, -0.02f});
@@ -82,7 +82,9 @@ void AirTrailSystem::Update() {
 }
 
 ArrowSystem::ArrowSystem(const LineManager& lines)
-    : ArrowRight(AddArrow(GetNode(), "ArrowRight", 1)), ArrowLeft(AddArrow(GetNode(), "ArrowLeft", -1)), lines_(lines) {}
+    : ArrowRight(AddArrow(GetNode(), "ArrowRight", 1)),
+      ArrowLeft(AddArrow(GetNode(), "ArrowLeft", -1)),
+      lines_(lines) {}
 
 void ArrowSystem::Active(bool right) {
     actived_ = true;
