@@ -1,0 +1,144 @@
+#include "art/stage/sets.h"
+
+#include "art/bikes/bike.h"
+#include "art/cars/car.h"
+#include "art/kit/kit.h"
+#include "art/people/figure.h"
+#include "engine/animation/animator.h"
+#include "engine/render/effects.h"
+
+namespace game::art {
+namespace {
+
+constexpr float kDeckHeight = 0.08f;
+
+/// A child of `spot` that has the street's axes, so that a set is laid out as the camera sees it.
+Node& AddSquareOn(Node& spot, std::string name) {
+    Node& node = spot.AddChild(std::move(name));
+    node.SetLocalRotation(glm::inverse(spot.LocalRotation()));
+    return node;
+}
+
+Node& Stand(Node& set, std::string name, Vec3 place, float yaw) {
+    Node& node = set.AddChild(std::move(name), place);
+    node.SetLocalEuler({0, yaw, 0});
+    return node;
+}
+
+Shape Deck() {
+    constexpr int kSides = 32;
+    const auto ring = [](float outer, float inner) {
+        return Lathe({{outer, kDeckHeight}, {inner, kDeckHeight}}, kSides);
+    };
+    const auto chequered = [](Color a, Color b) {
+        return [a, b](Vec3 centre, Vec3) {
+            const float round = std::atan2(centre.z, centre.x) / (2 * engine::kPi) + 1;
+            return static_cast<int>(round * kSides + 0.5f) % 2 ? a : b;
+        };
+    };
+    Shape deck = Lathe({{1.62f, 0}, {1.55f, kDeckHeight}, {1.47f, kDeckHeight}}, kSides).Colored(kGold);
+    deck += ring(1.47f, 1.27f).ColoredBy(chequered(kNavy, kCream));
+    deck += ring(1.27f, 1.2f).Colored(kGold);
+    deck += ring(1.2f, 0).Colored(kTurquoise);
+    return deck;
+}
+
+Shape TyreStack(int count) {
+    return Torus(0.27f, 0.1f, 10, 4).Colored(kCharcoal).At({0, 0.1f, 0}).Repeated(count, {0.015f, 0.17f, 0});
+}
+
+Shape Drum(Color paint) {
+    return Cylinder(0.29f, 0.88f, 10).Colored(paint) +
+           Cylinder(0.305f, 0.04f, 10).Colored(kChalk).At({0, 0.27f, 0}).Repeated(2, {0, 0.3f, 0});
+}
+
+Shape ToolChest() {
+    Shape chest = Box({1.1f, 0.8f, 0.5f}, 0.03f).Colored(kRed).At({0, 0.52f, 0});
+    chest += Box({0.9f, 0.03f, 0.03f}).Colored(kChrome).At({0, 0.3f, -0.26f}).Repeated(4, {0, 0.16f, 0});
+    chest += Box({0.08f, 0.14f, 0.4f}).Colored(kRubber).At({0.45f, 0.07f, 0}).Mirrored();
+    // No mechanic works without his tea.
+    chest += Lathe({{0.09f, 0}, {0.06f, 0.06f}, {0.14f, 0.16f}, {0.13f, 0.33f}, {0.05f, 0.4f}}, 8)
+                 .Colored(kGold)
+                 .Glossy()
+                 .At({-0.25f, 0.92f, 0});
+    chest += Ball({0.09f, 0.07f, 0.09f}, 6, 4).Colored(kChalk).At({-0.25f, 1.38f, 0});
+    chest += Cone(0.025f, 0.035f, 0.09f, 6).Colored(kOrange).At({0.1f, 0.92f, -0.1f}).Repeated(2, {0.14f, 0, 0.04f});
+    return chest;
+}
+
+Shape WorkshopGear() {
+    Shape gear = ToolChest().At({-0.3f, 0, 2.7f});
+    gear += TyreStack(5).At({-1.5f, 0, 2.7f}) + TyreStack(3).At({-2.1f, 0, 2.3f});
+    gear += Drum(kBlue).At({2.5f, 0, 2.6f}) + Drum(kOrange).At({3.1f, 0, 2.3f});
+    return gear.ShadedNearGround(0.4f);
+}
+
+Shape Stain() {
+    return Plate(Ellipse({1.5f, 1}, 9), kCharcoal).Turned({90, 0, 0}).At({0, 0.012f, 0});
+}
+
+Shape Carpet() {
+    constexpr Color kVelvet = Rgb(0xB3202E);
+    Shape set = Block({5.2f, 0.02f, 3.6f}).Colored(kGold) + Block({5, 0.03f, 3.4f}).Colored(kVelvet);
+    set += Block({1.6f, 0.03f, 5.4f}).Colored(kVelvet).At({0, 0, 4.4f});
+    const Shape post = Lathe({{0.16f, 0}, {0.03f, 0.08f}, {0.03f, 0.9f}, {0.07f, 0.96f}, {0, 1.04f}}, 8);
+    const Shape rope = Tube(Curved({{0, 0.88f, 0}, {0.75f, 0.6f, 0}, {1.5f, 0.88f, 0}}), 0.028f, 4).Colored(kVelvet);
+    Shape fence = Shape(post).Colored(kGold).Glossy().Repeated(2, {1.5f, 0, 0}) + rope;
+    set += fence.At({0.95f, 0, 1.6f}).Mirrored();
+    Shape tree = Cone(0.22f, 0.3f, 0.5f).Colored(kChalk) + Lump({0.4f, 0.8f, 0.4f}, 3, true).Colored(kGreen).At({0, 1.2f, 0});
+    return set + tree.At({2.9f, 0, 2}).Mirrored();
+}
+
+/// Turns a bike's wheels by the way its node has come.
+class Rolling : public Component {
+public:
+    explicit Rolling(const Bike& bike) : bike_(bike) {}
+
+private:
+    void LateUpdate() override {
+        const Vec3 place = GetNode().Position();
+        const float degrees = glm::dot(place - last_, GetNode().Forward()) * bike_.WheelDegreesPerUnit;
+        bike_.FrontWheel.Rotate({degrees, 0, 0});
+        bike_.RearWheel.Rotate({degrees, 0, 0});
+        last_ = place;
+    }
+
+    Bike bike_;
+    Vec3 last_{0};
+};
+
+}  // namespace
+
+Node& BuildTurntable(Node& spot) {
+    Node& table = spot.AddChild("Turntable");
+    AddModel(table, "stage/deck", Deck).CastsShadow = false;
+    table.Add<Animator>().AddState(
+        "Swaying", engine::Clip::Loop(12).Turn(table, {{0, {0, 14, 0}}, {6, {0, -22, 0}}, {12, {0, 14, 0}}}));
+    return table.AddChild("Top", {0, kDeckHeight, 0});
+}
+
+Workshop BuildWorkshop(Node& spot) {
+    Node& set = AddSquareOn(spot, "Workshop");
+    AddModel(set, "stage/workshop", WorkshopGear);
+    BuildPassenger(Stand(set, "Mechanic", {1.1f, 0, 2.8f}, 200), PassengerType::Pirmard_m);
+
+    constexpr Vec3 kBay{-3.9f, 0, 4.3f};
+    Workshop workshop{.Wrecks = {}, .Stain = set.AddChild("Stain", kBay)};
+    AddModel(workshop.Stain, "stage/stain", Stain).CastsShadow = false;
+    for (const ObstacleCarType type : {ObstacleCarType::Pride, ObstacleCarType::Nissan, ObstacleCarType::Pegout206}) {
+        Node& wreck = *workshop.Wrecks.emplace_back(&Stand(set, "Wreck", kBay, 115));
+        BuildCar(wreck, type).BodyAnimator.SetBool("CrashObstacleCAR", true);
+    }
+    return workshop;
+}
+
+void BuildRedCarpet(Node& spot) {
+    Node& set = AddSquareOn(spot, "Club");
+    AddModel(set, "stage/carpet", Carpet);
+    BuildVip(Stand(set, "Guest", {-1.3f, 0, 2.3f}, 170), 0);
+    BuildVip(Stand(set, "Guest", {1.7f, 0, 2.4f}, 205), 1);
+}
+
+void BuildShowBike(Node& node, CarType type) { node.Add<Rolling>(BuildBike(node, type)); }
+
+}  // namespace game::art

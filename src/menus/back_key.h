@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/io/input.h"
+#include "foundation/vocabulary.h"
+
+namespace game {
+
+/// Takes the back key for a page while its node is shown. It asks in `Update`, and so comes before the menu beneath,
+/// which asks in `LateUpdate`: one press is one step back.
+class BackKey : public Component {
+public:
+    explicit BackKey(std::function<void()> goBack) : goBack_(std::move(goBack)) {}
+
+private:
+    void Update() override {
+        if (engine::Input().TakeBack()) goBack_();
+    }
+
+    std::function<void()> goBack_;
+};
+
+}  // namespace game

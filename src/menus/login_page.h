@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+
+#include "foundation/vocabulary.h"
+
+namespace game {
+
+class PersianInputField;
+namespace theme {
+class Card;
+}
+
+enum class Gender { Man, Women };
+
+/// Asks for the player's name and gender. It opens with the stored ones.
+class LoginPageMenu : public Component {
+public:
+    /// `cards` are in the order of `Gender`.
+    LoginPageMenu(PersianInputField& inputName, const std::array<theme::Card*, 2>& cards, Button& signIn);
+
+    /// 0 is a man, and any other number a woman.
+    void GenderSet(int number);
+    /// Does nothing without a name. Goes on to the menu's logo page, or in any other scene just closes.
+    void SignIn();
+
+private:
+    void OnEnable() override;
+    void Update() override;
+
+    PersianInputField& inputName_;
+    std::array<theme::Card*, 2> cards_;
+    Button& signIn_;
+    Gender currentGender_ = Gender::Man;
+};
+
+/// Hidden. To open it, show its node and set "Show" on that node's animator.
+LoginPageMenu& BuildLoginPage(Node& canvas);
+
+}  // namespace game
