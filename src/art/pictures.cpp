@@ -4,6 +4,7 @@
 #include "art/kit/palette.h"
 #include "art/people/cast.h"
 #include "art/people/riding.h"
+#include "art/stage/postcards.h"
 #include "engine/render/camera.h"
 #include "engine/render/pictures.h"
 #include "engine/ui/graphics.h"
@@ -89,6 +90,7 @@ std::string RiderPortrait(int index) { return "portraits/riders/" + std::to_stri
 std::string PassengerPortrait(PassengerType type) { return "portraits/passengers/" + NameOf(type); }
 
 void DefinePictures() {
+    DefinePostcards();
     engine::PictureLibrary& pictures = engine::Pictures();
     pictures.DefineStaged(kLogoRider, {760, 660}, StageLogoRider);
     pictures.DefineStaged(kLogo, {1024, 512}, StageLogo);

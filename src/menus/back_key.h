@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/io/input.h"
+#include "foundation/ui/back_key.h"
 #include "foundation/vocabulary.h"
 
 namespace game {
@@ -15,7 +15,7 @@ public:
 
 private:
     void Update() override {
-        if (engine::Input().TakeBack()) goBack_();
+        if (TakeBackForPage()) goBack_();
     }
 
     std::function<void()> goBack_;

@@ -6,6 +6,7 @@
 #include "foundation/data/data_base.h"
 #include "foundation/data/main_manager.h"
 #include "foundation/data/player_information.h"
+#include "foundation/data/store_offer.h"
 #include "foundation/data/user.h"
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/text/texts.h"
@@ -45,7 +46,7 @@ void MenuFirstPageScript::OnStartClick() {
 void MenuFirstPageScript::OnStoreClick() { SceneLoader::Instance().Load(Scenes::Store); }
 
 void MenuFirstPageScript::OnOfferClick() {
-    OnStoreOffer.Raise(StoreTabs::Driver, kOfferedRider, kOffer);
+    StoreOffer::SetStaticOffer(StoreTabs::Driver, kOfferedRider, kOffer);
     OnStoreClick();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/data/menu_kinds.h"
 #include "foundation/vocabulary.h"
 
 namespace game {
@@ -46,8 +45,6 @@ public:
     Event<> OnEidiClick;  ///< The daily gift.
     Event<> OnLeagueClick;
     Event<> ShowPhoneGifts;
-    /// With the tab, the item and the discount, just before the store is loaded.
-    Event<StoreTabs, int, float> OnStoreOffer;
 
     // Each brings its buttons onto the page.
     bool IsHoliday = false;

@@ -23,8 +23,9 @@ Animator& AddAntics(Node& logo) {
     animator.AddState("Still");
     animator.AddState("1", swing({0, 0, 9}));
     animator.AddState("2", Clip::Once(0.7f).Turn(logo, {{0, Vec3(0)}, {0.7f, {0, 0, 360}}}));
-    animator.AddState("3", Clip::Once(0.5f).Stretch(logo, {{0, Vec3(1)}, {0.15f, {1.2f, 0.75f, 1}},
-                                                           {0.5f, Vec3(1), engine::Ease::Overshoot}}));
+    animator.AddState("3",
+                      Clip::Once(0.5f).Stretch(
+                          logo, {{0, Vec3(1)}, {0.15f, {1.2f, 0.75f, 1}}, {0.5f, Vec3(1), engine::Ease::Overshoot}}));
     for (const char* antic : {"1", "2", "3"}) {
         animator.AddTransition("Still", antic).OnTrigger(antic);
         animator.AddTransition(antic, "Still").AtEnd();
@@ -55,10 +56,9 @@ Label& AddGreeting(Node& page) {
 }
 
 Node& AddQuestsPage(Node& pages) {
-    const theme::Page page = AddPopUp(pages, "QuestsPage", Caption("quests"),
-                                      {.Size = Vec2(664, kQuestListSize.y + 88) + Vec2(40, 0),
-                                       .Icon = "flag-checkered",
-                                       .CloseName = "CloseQuests"});
+    const theme::Page page = AddPopUp(
+        pages, "QuestsPage", Caption("quests"),
+        {.Size = Vec2(664, kQuestListSize.y + 88) + Vec2(40, 0), .Icon = "flag-checkered", .CloseName = "CloseQuests"});
     AddQuestList(page.Body, Fill());
     return page.Root;
 }
@@ -114,7 +114,8 @@ MenuFirstPageScript& BuildFirstPage(Node& canvas, Node& pages) {
     bind(AddDockButton(root, "Phone", 2, "cellphone-android", Caption("phone")), raise(page.OnMobileClick));
     bind(AddDockButton(root, "Gifts", 3, "gift", Caption("gifts")), raise(page.OnExtraGiftClick));
     bind(rate, &Script::OnRatClick);
-    if (engine::Options().Debug) bind(AddDockButton(root, "Cheat", 5, "cash-multiple", Caption("cheat")), &Script::OnCheat);
+    if (engine::Options().Debug)
+        bind(AddDockButton(root, "Cheat", 5, "cash-multiple", Caption("cheat")), &Script::OnCheat);
 
     bind(freeCoin, &Script::OnFreeCoinClick);
     bind(offer, &Script::OnOfferClick);

@@ -3,7 +3,6 @@
 #include "art/pictures.h"
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/text/texts.h"
-#include "foundation/ui/dialog/sub_dialog_system.h"
 #include "menus/back_key.h"
 
 namespace game {
@@ -64,6 +63,6 @@ theme::Page AddPopUp(Node& parent, std::string name, std::string title, theme::P
     return page;
 }
 
-bool MenuHasTheBackKey() { return !SubDialogSystem::Instance().IsOpen() && !SceneLoader::Instance().IsLoading(); }
+bool TakeBackForMenu() { return !SceneLoader::Instance().IsLoading() && TakeBackForPage(); }
 
 }  // namespace game

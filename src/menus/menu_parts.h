@@ -30,7 +30,8 @@ Button& AddTitleScreen(Node& page, std::string buttonName, std::string slogan);
 /// A themed page that is hidden until its node is shown, and that the back key and its close button hide again.
 theme::Page AddPopUp(Node& parent, std::string name, std::string title, theme::PageOptions options);
 
-/// Whether a menu may act on the back key: no dialog is open and no scene is loading.
-bool MenuHasTheBackKey();
+/// Takes this step's press of the back key for a menu itself, unless a scene is loading. Ask in `LateUpdate`, after
+/// every page that lies over the menu.
+bool TakeBackForMenu();
 
 }  // namespace game

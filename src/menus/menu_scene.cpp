@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "economy/coins/offline_workers.h"
-#include "engine/io/input.h"
 #include "foundation/data/main_manager.h"
 #include "foundation/data/necessary_info.h"
 #include "foundation/data/statistics_data.h"
@@ -65,7 +64,7 @@ void MenuScene::GiveUpdateReward() {
 }
 
 void MenuScene::LateUpdate() {
-    if (!MenuHasTheBackKey() || !engine::Input().TakeBack()) return;
+    if (!TakeBackForMenu()) return;
     if (currentPanel_ == UIPanel::SelectCar) {
         SelectCarPanelScript.Back();
     } else if (currentPanel_ == UIPanel::LogoPage || currentPanel_ == UIPanel::FirstPage) {

@@ -38,7 +38,8 @@ Animator& AddLogoPage(Node& canvas) {
 Node& AddPleaseWait(Node& root) {
     // Over the phone, whichever canvas of the scene that lies on.
     Node& canvas = AddCanvas(root, "Dialling", theme::order::kToast);
-    const theme::Page page = AddPopUp(canvas, "PleaseWait", Text("menu.dial.title"), {.Size = {560, 300}, .Icon = "phone"});
+    const theme::Page page =
+        AddPopUp(canvas, "PleaseWait", Text("menu.dial.title"), {.Size = {560, 300}, .Icon = "phone"});
     theme::AddText(page.Body, "Text", TopBand(100), Text("menu.dial.wait"));
     theme::AddButton(page.Body, "CancelCall", Inside(anchor::kBottom, {0, 8}, theme::kButtonSize),
                      Text("menu.dial.cancel"), "close", theme::Role::Danger)

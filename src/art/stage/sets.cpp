@@ -73,9 +73,7 @@ Shape WorkshopGear() {
     return gear.ShadedNearGround(0.4f);
 }
 
-Shape Stain() {
-    return Plate(Ellipse({1.5f, 1}, 9), kCharcoal).Turned({90, 0, 0}).At({0, 0.012f, 0});
-}
+Shape Stain() { return Plate(Ellipse({1.5f, 1}, 9), kCharcoal).Turned({90, 0, 0}).At({0, 0.012f, 0}); }
 
 Shape Carpet() {
     constexpr Color kVelvet = Rgb(0xB3202E);
@@ -85,7 +83,8 @@ Shape Carpet() {
     const Shape rope = Tube(Curved({{0, 0.88f, 0}, {0.75f, 0.6f, 0}, {1.5f, 0.88f, 0}}), 0.028f, 4).Colored(kVelvet);
     Shape fence = Shape(post).Colored(kGold).Glossy().Repeated(2, {1.5f, 0, 0}) + rope;
     set += fence.At({0.95f, 0, 1.6f}).Mirrored();
-    Shape tree = Cone(0.22f, 0.3f, 0.5f).Colored(kChalk) + Lump({0.4f, 0.8f, 0.4f}, 3, true).Colored(kGreen).At({0, 1.2f, 0});
+    Shape tree =
+        Cone(0.22f, 0.3f, 0.5f).Colored(kChalk) + Lump({0.4f, 0.8f, 0.4f}, 3, true).Colored(kGreen).At({0, 1.2f, 0});
     return set + tree.At({2.9f, 0, 2}).Mirrored();
 }
 

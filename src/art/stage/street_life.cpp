@@ -133,7 +133,8 @@ Animator& AddPigeons(Node& node) {
         pecking.Turn(bird, {{peck, {0, yaw, 0}}, {peck + 0.15f, {48, yaw, 0}}, {peck + 0.4f, {0, yaw, 0}}});
         flying.Move(bird, {{delay, home}, {kFlightSeconds, away, Ease::In}});
         flying.Turn(bird, {{delay, {0, yaw, 0}}, {delay + 0.3f, heading}});
-        flying.Scale(wings, {{delay, 0}, {delay + 0.1f, 1}}).Scale(bird, {{kFlightSeconds - 0.5f, 1}, {kFlightSeconds, 0}});
+        flying.Scale(wings, {{delay, 0}, {delay + 0.1f, 1}})
+            .Scale(bird, {{kFlightSeconds - 0.5f, 1}, {kFlightSeconds, 0}});
     }
     auto& animator = node.Add<Animator>();
     animator.AddState("Pecking", std::move(pecking));

@@ -95,7 +95,8 @@ Animator& AddCameraMoves(const StreetStage& stage, const std::vector<CameraMove>
         if (move.OnArrive) clip.Event(kArrivalSeconds, move.OnArrive);
         animator.AddState(states.emplace_back("Shot " + std::to_string(states.size() - 1)), std::move(clip));
     }
-    animator.AddState("Out", Clip::Once(1.6f).Move(*tripod.FindChild("Dolly"), {{0, Vec3(0)}, {1.6f, {0, -0.2f, 0.9f}}}));
+    animator.AddState("Out",
+                      Clip::Once(1.6f).Move(*tripod.FindChild("Dolly"), {{0, Vec3(0)}, {1.6f, {0, -0.2f, 0.9f}}}));
 
     for (const std::string& from : states) {
         animator.AddTransition(from, "Out").OnTrigger("Out");

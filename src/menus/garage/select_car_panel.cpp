@@ -123,7 +123,8 @@ void SelectCarPanel::Update() {
 }
 
 void SelectCarPanel::Repair(int number) {
-    if (number >= 0 && number < std::ssize(kWearParts)) parts_.RepairPage.Active(kWearParts[number], selectedCarNumber_);
+    if (number >= 0 && number < std::ssize(kWearParts))
+        parts_.RepairPage.Active(kWearParts[number], selectedCarNumber_);
     if (number == kBodyRepair) RepairBodySystem::Instance().RepairThisCar(Bike());
 }
 

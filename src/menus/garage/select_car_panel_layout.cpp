@@ -38,10 +38,11 @@ SelectCarPanel& BuildSelectCarPanel(Node& canvas, Node& pages, MenuChangeCarSyst
     std::array<PartGauge*, 4> gauges;
     for (int i = 0; i < std::ssize(gauges); ++i) gauges[i] = &AddPartGauge(condition, Row(i), kWearParts[i]);
     Node& body = AddRect(condition, "Body", Row(4));
-    theme::AddText(body, "Caption", Fill(200, 0, 86, 0), Text("menu.garage.body"), theme::Right(theme::Sized(theme::kBody, 24)));
-    Button& repairBody =
-        theme::AddRoundButton(body, "RepairBody", Inside(anchor::kLeft, {0, 0}, {76, 76}), "wrench");
-    theme::PushButton& play = theme::AddButton(column, "Play", BottomBand(116, 26), Text("menu.garage.play"), "motorbike");
+    theme::AddText(body, "Caption", Fill(200, 0, 86, 0), Text("menu.garage.body"),
+                   theme::Right(theme::Sized(theme::kBody, 24)));
+    Button& repairBody = theme::AddRoundButton(body, "RepairBody", Inside(anchor::kLeft, {0, 0}, {76, 76}), "wrench");
+    theme::PushButton& play =
+        theme::AddButton(column, "Play", BottomBand(116, 26), Text("menu.garage.play"), "motorbike");
     play.Shortcut = engine::Key::Enter;
 
     Node& plate = theme::AddPlate(root, "Bike", Inside(anchor::kBottom, {kBikeX, 26}, {520, 84}), 28);

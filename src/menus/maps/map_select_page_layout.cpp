@@ -28,9 +28,11 @@ MapPlaceButtonPrefab& AddPlace(Node& board, int number, const MapManager::Map& m
     holder.SetLocalEuler({0, 0, site.Tilt});
     Node& card = AddPostcard(holder, "Map" + std::to_string(number), Fill(), map.Picture, map.FarsiTitle);
 
-    Node& lock = AddImage(card, "Lock", Fill(9, 9, 9, 54), {.Tint = theme::kDeep.WithAlpha(0.4f), .Radius = 13}).GetNode();
+    Node& lock =
+        AddImage(card, "Lock", Fill(9, 9, 9, 54), {.Tint = theme::kDeep.WithAlpha(0.4f), .Radius = 13}).GetNode();
     theme::AddIconText(theme::AddPlate(lock, "Plate", Inside(anchor::kBottom, {0, 8}, {160, 46})), "Class",
-                       Fill(12, 4, 12, 4), Text("menu.garage.class", map.MinClass), "lock", theme::Sized(theme::kBody, 24));
+                       Fill(12, 4, 12, 4), Text("menu.garage.class", map.MinClass), "lock",
+                       theme::Sized(theme::kBody, 24));
     if (map.PassengerPriceRatio > 1) {
         theme::AddBadge(card, "Fares", At(anchor::kTopLeft, {74, -10}, {140, 38}),
                         Text("menu.maps.fares", engine::RoundToInt((map.PassengerPriceRatio - 1) * 100)),
@@ -54,9 +56,11 @@ NotifPage& AddNotice(Node& root, Node& blocker) {
     Node& holder = AddRect(root, "Notice", At({0, 0}, kNoticeSize));
     Node& panel = theme::AddPanel(holder, "Panel", Fill());
     panel.Add<engine::Control>();
-    Animator& motion = engine::AddShowMotion(
-        holder, {.Pops = &panel, .Seconds = 0.16f, .OnHidden = [&root] { root.Get<NotifPage>().OnEndFadeAnimation(); }});
-    theme::PushButton& enter = theme::AddButton(panel, "EnterMap", BottomBand(88, 20, 24), Text("menu.maps.enter"), "motorbike");
+    Animator& motion = engine::AddShowMotion(holder, {.Pops = &panel, .Seconds = 0.16f, .OnHidden = [&root] {
+                                                          root.Get<NotifPage>().OnEndFadeAnimation();
+                                                      }});
+    theme::PushButton& enter =
+        theme::AddButton(panel, "EnterMap", BottomBand(88, 20, 24), Text("menu.maps.enter"), "motorbike");
     enter.Shortcut = engine::Key::Enter;
     enter.OnClick.Subscribe(root, [&root] { root.Get<MapSelectPage>().OnSelectClick(); });
 
@@ -84,7 +88,8 @@ MapSelectPage& BuildMapSelectPage(Node& parent) {
 
     const std::vector<MapManager::Map>& maps = MapManager::Instance().Maps;
     std::vector<MapPlaceButtonPrefab*> places;
-    for (int i = 0; i < std::min(std::ssize(maps), std::ssize(kSites)); ++i) places.push_back(&AddPlace(root, i, maps[i]));
+    for (int i = 0; i < std::min(std::ssize(maps), std::ssize(kSites)); ++i)
+        places.push_back(&AddPlace(root, i, maps[i]));
     AddTitle(root, Text("menu.maps.title"), "map-marker");
     NotifPage& notice = AddNotice(root, blocker);
 

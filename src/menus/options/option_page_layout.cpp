@@ -46,11 +46,11 @@ std::array<theme::PushButton*, Count> AddChoice(Node& well, float top, const std
 MenuOptionScript& BuildOptionPage(Node& parent) {
     Node& root = AddRect(parent, "OptionPage");
     root.SetActive(false);
-    const theme::Page page = theme::AddPage(root, "Page", Caption("title"),
-                                            {.Size = {1040, 496},
-                                             .Icon = "settings",
-                                             .CloseName = "CloseOptions",
-                                             .OnHidden = [&root] { root.SetActive(false); }});
+    const theme::Page page =
+        theme::AddPage(root, "Page", Caption("title"),
+                       {.Size = {1040, 496}, .Icon = "settings", .CloseName = "CloseOptions", .OnHidden = [&root] {
+                            root.SetActive(false);
+                        }});
     Node& columns = AddRect(page.Body, "Columns", TopBand(308));
     Node& sound = theme::AddWell(columns, "Sound", theme::Share(0, 2, 16));
     Node& picture = theme::AddWell(columns, "Picture", theme::Share(1, 2, 16));
@@ -62,8 +62,8 @@ MenuOptionScript& BuildOptionPage(Node& parent) {
         .CreditsOption = credits.GetNode(),
         .GraphicButtons = AddChoice<3>(picture, 12, "Graphics", "graphics", "monitor"),
         .CameraButtons = AddChoice<2>(picture, 156, "Camera", "camera", "video"),
-        .CameraModeButtonText = theme::AddText(picture, "CameraName", Inside(anchor::kTopLeft, {24, 156}, {180, 48}), {},
-                                               theme::Left(theme::kCaption)),
+        .CameraModeButtonText = theme::AddText(picture, "CameraName", Inside(anchor::kTopLeft, {24, 156}, {180, 48}),
+                                               {}, theme::Left(theme::kCaption)),
         .SfxVolume = AddVolume(sound, 0, "SfxVolume", "effects", "volume-high"),
         .MusicVolume = AddVolume(sound, 1, "MusicVolume", "music", "music-note"),
         .DialogVolume = AddVolume(sound, 2, "DialogVolume", "voices", "voice")};

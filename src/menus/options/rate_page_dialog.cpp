@@ -21,11 +21,13 @@ void RatePageDialog::OnClickOk() {
 
 RatePageDialog& BuildRatePageDialog(Node& parent) {
     constexpr int kStars = 5;
-    const theme::Page page = AddPopUp(parent, "RatePage", Text("menu.rate.title"), {.Size = {720, 470}, .Icon = "heart"});
+    const theme::Page page =
+        AddPopUp(parent, "RatePage", Text("menu.rate.title"), {.Size = {720, 470}, .Icon = "heart"});
     auto& dialog = page.Root.Add<RatePageDialog>();
     for (int i = 0; i < kStars; ++i) {
         Node& star = AddPicture(page.Body, "Star", theme::InRow(i, kStars, {88, 88}, 14, {0, -56}, anchor::kTop),
-                                theme::kStarPicture).GetNode();
+                                theme::kStarPicture)
+                         .GetNode();
         engine::AddPulse(star, 1.12f, 1.1f + 0.07f * i);
     }
     theme::AddPortrait(page.Body, "Rider", Inside(anchor::kRight, {8, 0}, {140, 140}), art::RiderPortrait(0));
