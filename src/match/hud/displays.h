@@ -31,7 +31,7 @@ struct Displays {
     Node& PoliceSirenAlarmVisual;  ///< Hidden at first; it flashes while shown.
 };
 
-/// Builds them on canvases of their own. From their `Start` on they need `CoreManager` and `CarControler`.
+/// Builds them on canvases of their own. `CoreManager` must exist already.
 Displays BuildDisplays(Node& root);
 
 }  // namespace game

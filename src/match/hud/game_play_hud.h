@@ -19,7 +19,7 @@ enum class GamePlayHUDState { Hide, Start, Normal, ShowedDontTouchable, DriverOu
 /// What the driving display consists of. Scripts know the buttons by the names given here.
 struct GamePlayWidgets {
     theme::PushButton& StartAccButton;  ///< "Gas"
-    Button& BrakeButton;                ///< "Brake"
+    theme::PushButton& BrakeButton;     ///< "Brake"
     Button& HornButton;                 ///< "Horn"
     Button& HandBrakeButton;            ///< "Wheelie"
     Button& HandBrakeFreeButton;        ///< "FreeWheelie"
@@ -71,16 +71,17 @@ public:
     explicit GamePlayHUD(const GamePlayWidgets& widgets);
 
     GamePlayHUDState CurrentGamePlayHUDState() const { return state_; }
-    /// Cheap enough for every step.
+    /// Meant for every step, which is also when the four switches below take effect.
     void SetCurrentGamePlayHUDState(GamePlayHUDState state);
+    /// The get-out button works only while the bike stands.
+    void SetActiveGetOutButton() { getOutActive_ = true; }
+    void SetDeActiveGetOutButton() { getOutActive_ = false; }
+    /// The get-in button shows only while the rider is near the bike.
+    void DriverNearTheCar() { driverNear_ = true; }
+    void DriverNotNearTheCar() { driverNear_ = false; }
+
     /// In units a second; the dial shows four times that, as km/h.
     void ShowSpeed(float speed);
-
-    void SetActiveGetOutButton();
-    void SetDeActiveGetOutButton();
-    /// The get-in button shows only while the rider is near the bike.
-    void DriverNearTheCar() { SetDriverNear(true); }
-    void DriverNotNearTheCar() { SetDriverNear(false); }
     void ShowRadioVector();
     void HideRadioVector();
     /// For the rest of the match.
@@ -117,12 +118,14 @@ private:
 
     void ConnectHandBrake(Button& button, bool free);
     void ConnectGetOut();
-    void SetDriverNear(bool near);
+    void ShowDistance();
     void ShowGasFace(bool start);
+    void ShowStartWidgets(bool start);
 
     GamePlayHUDState state_ = GamePlayHUDState::Normal;
     bool handBrakeHolded_ = false;
     bool getOutDriverHolded_ = false;
+    bool getOutActive_ = true;
     bool driverNear_ = true;
     bool tutorialOffered_ = true;
     bool gasSaysStart_ = false;

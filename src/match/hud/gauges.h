@@ -15,6 +15,8 @@ public:
     SpeedDial(Node& needle, Label& readOut) : needle_(needle), readOut_(readOut) {}
 
     void Show(float kilometresAnHour);
+    /// In degrees, anticlockwise from straight up.
+    static float AngleOf(float kilometresAnHour);
 
 private:
     void Update() override;

@@ -4,6 +4,7 @@
 
 #include "foundation/data/road_kinds.h"
 #include "foundation/vocabulary.h"
+#include "road/sections.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ public:
 
     /// For the match's current section. It may be called in every step.
     void ShowTrafficBoard(TrafficBoardType type);
-    /// Of the border; white for a type without a colour of its own.
+    /// Of the border. A crossroad has none of its own, and gives white.
     static Color GetColor(TrafficBoardType type);
 
 private:
@@ -33,6 +34,7 @@ private:
     void HideTrafficBoard();
 
     View view_;
+    SectionRef currentSection_;
     std::optional<TrafficBoardType> shown_;
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "foundation/data/road_kinds.h"
 #include "foundation/vocabulary.h"
@@ -11,7 +12,8 @@ namespace game {
 /// A glow along the screen's edges that tells of a traffic rule.
 class BorderColorSystem : public Component, public Singleton<BorderColorSystem> {
 public:
-    explicit BorderColorSystem(Animator& animator) : animator_(animator) {}
+    /// `glow` are strips that fade from their top to their bottom.
+    BorderColorSystem(Animator& animator, std::vector<Image*> glow) : animator_(animator), glow_(std::move(glow)) {}
 
     void Show(Color color);
     void Show(TrafficLightState light);
@@ -19,6 +21,7 @@ public:
 
 private:
     Animator& animator_;
+    std::vector<Image*> glow_;
 };
 
 /// Praise for going through the gap of a speed bump.

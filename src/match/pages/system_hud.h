@@ -37,17 +37,6 @@ public:
     void SetQuestDonePanelActive(bool active);
     bool QuestDonePanelActive() const;
 
-    // Pages of higher layers, which subscribe here.
-
-    /// Raises `OnTelegramActive`. The phone chat calls `OnTelegramExit` when it closes.
-    void SetTelegramActive(bool active);
-    bool TelegramActive() const { return telegramActive_; }
-    void OnTelegramExit();
-    Event<bool> OnTelegramActive;
-    /// Raises `OnEasterEggGiftPage`. The egg page calls `CoreManager::GoGameOverStaff` after its last egg.
-    void ShowEasterEggGiftPage();
-    Event<> OnEasterEggGiftPage;
-
     void OnPauseClick();
     void OnResumeClick();
     /// These three ask first, once the bike has moved.
@@ -63,8 +52,6 @@ private:
 
     void MyRepechage_OnEndRepechage(bool rideOn);
     void ShowCameraView();
-
-    bool telegramActive_ = false;
 };
 
 /// Fills `canvas`; the pause button goes on `pauseButtonParent`, which covers the screen too.
