@@ -1,9 +1,11 @@
 #include "art/pictures.h"
 
 #include "art/bikes/suspension.h"
+#include "art/cars/car.h"
 #include "art/kit/palette.h"
 #include "art/people/cast.h"
 #include "art/people/riding.h"
+#include "art/props/hazards.h"
 #include "art/stage/postcards.h"
 #include "engine/render/camera.h"
 #include "engine/render/pictures.h"
@@ -20,11 +22,11 @@ constexpr const char* kLogoRider = "logo/rider";
 
 /// A long lens under soft light, before a clear background. `height` is how much it takes in at the subject.
 void AddStudioCamera(Node& stage, Vec3 subject, Vec3 from, float height) {
-    constexpr float kDistance = 6;
-    Node& tripod = stage.AddChild("Camera", subject + glm::normalize(from) * kDistance);
+    const float distance = std::max(6.0f, 3 * height);
+    Node& tripod = stage.AddChild("Camera", subject + glm::normalize(from) * distance);
     tripod.LookAt(subject);
     Camera& camera = tripod.Add<Camera>();
-    camera.FieldOfView = glm::degrees(2 * std::atan(height / 2 / kDistance));
+    camera.FieldOfView = glm::degrees(2 * std::atan(height / 2 / distance));
     camera.Background.reset();
     camera.Air.SunDirection = tripod.Rotation() * Vec3(0.5f, -0.55f, 0.7f);
     camera.Air.Sun = {0.5f, 0.46f, 0.38f};
@@ -43,6 +45,21 @@ void StagePerson(Node& stage, const Character& character) {
     const Figure figure = BuildFigure(stage.AddChild("Sitter"), character, Finish::Hero);
     figure.Shadow.SetActive(false);
     AddStudioCamera(stage, figure.Face.Position() - Vec3(0, 0.02f, 0.15f), {0.3f, 0.04f, 1}, 0.8f);
+}
+
+void StageCar(Node& stage, Car (*build)(Node&)) {
+    const Vec3 size = build(stage.AddChild("Car")).Size;
+    AddStudioCamera(stage, {0, size.y * 0.45f, 0.15f}, {1, 0.35f, 0.9f}, size.z * 0.9f);
+}
+
+void StageRamp(Node& stage) {
+    const Vec3 size = BuildRamp(stage.AddChild("Ramp"));
+    AddStudioCamera(stage, {0, size.y * 0.35f, size.z * 0.45f}, {0.8f, 0.5f, -1}, std::max(size.x, size.z) * 0.95f);
+}
+
+void StageBeggar(Node& stage) {
+    const float height = BuildBeggar(stage.AddChild("Beggar")).Height;
+    AddStudioCamera(stage, {0, height * 0.5f, 0}, {0.4f, 0.15f, 1}, height * 1.15f);
 }
 
 /// The first rider on the first bike, front wheel up, with a grandmother behind him.
@@ -94,6 +111,11 @@ void DefinePictures() {
     engine::PictureLibrary& pictures = engine::Pictures();
     pictures.DefineStaged(kLogoRider, {760, 660}, StageLogoRider);
     pictures.DefineStaged(kLogo, {1024, 512}, StageLogo);
+    constexpr engine::IVec2 kCard{540, 405};
+    pictures.DefineStaged("portraits/road/Police", kCard, [](Node& stage) { StageCar(stage, BuildPoliceCar); });
+    pictures.DefineStaged("portraits/road/Ambulance", kCard, [](Node& stage) { StageCar(stage, BuildAmbulance); });
+    pictures.DefineStaged("portraits/road/JumpRoad", kCard, StageRamp);
+    pictures.DefineStaged("portraits/road/Beggar", kCard, StageBeggar);
     for (const CarType type : AllOf<CarType>()) {
         pictures.DefineStaged(BikePortrait(type), {600, 400}, [type](Node& stage) { StageBike(stage, type); });
     }

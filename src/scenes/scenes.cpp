@@ -16,6 +16,7 @@ constexpr const char* kSplash = "Splash";
 void RegisterScenes() {
     engine::SceneManager& scenes = engine::SceneTree();
     scenes.Register(kSplash, BuildSplashScene);
+    scenes.Register("Map", BuildMapScene);
     scenes.Register("Loader", BuildLoaderScene);
     scenes.Register("Menu", BuildMenuScene);
 }

@@ -9,8 +9,8 @@ Avatar& BuildAvatar(Node& parent, const Place& place) {
     Image& picture = theme::AddPortrait(card, "Rider", At(anchor::kRight, {-44, 0}, Vec2(kAvatarSize.y)), {});
     Label& name = theme::AddText(card, "Name", Fill(60, 4, 108, 42), {}, theme::Right(theme::kBody));
     name.Foreign = true;
-    Label& nickname = theme::AddText(card, "Nickname", Fill(60, 46, 108, 6), {},
-                                     theme::Right(theme::Sized(theme::kNumber, 22)));
+    Label& nickname =
+        theme::AddText(card, "Nickname", Fill(60, 46, 108, 6), {}, theme::Right(theme::Sized(theme::kNumber, 22)));
     theme::AddIcon(card, "Edit", Inside(anchor::kLeft, {22, 0}, {32, 32}), "pencil", theme::kTeal);
 
     auto& avatar = root.Add<Avatar>(engine::AddShowMotion(root, {.SlideFrom = {0, 80}}), picture, name, nickname);

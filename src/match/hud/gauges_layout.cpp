@@ -13,8 +13,8 @@ SpeedDial& BuildSpeedDial(Node& parent, const Place& place) {
         const Vec2 at = Vec2(-std::sin(angle), std::cos(angle)) * radius * 0.56f;
         theme::AddText(dial, "Figure", At(at, {44, 30}), std::to_string(speed), theme::Sized(theme::kCaption, 20));
     }
-    Label& readOut = theme::AddText(dial, "Speed", At({0, radius * -0.62f}, {84, 40}), "0.0",
-                                    theme::Sized(theme::kNumber, 28));
+    Label& readOut =
+        theme::AddText(dial, "Speed", At({0, radius * -0.62f}, {84, 40}), "0.0", theme::Sized(theme::kNumber, 28));
     Node& needle = AddPicture(dial, "Needle", At({0, 0}, {radius / 3, radius * 2}), "hud/needle").GetNode();
     needle.SetLocalEuler({0, 0, SpeedDial::AngleOf(0)});
     return dial.Add<SpeedDial>(needle, readOut);

@@ -44,13 +44,11 @@ Animator& AddMotions(Node& root, Node& body, Node& call) {
 Mirror& BuildMirror(Node& parent, const Place& place) {
     Node& root = AddRect(parent, "Mirror", place);
     AddImage(root, "Stalk", At(anchor::kTop, {0, 8}, {22, 32}), {.Tint = theme::kDeep});
-    Node& glass = AddImage(root, "Glass", Fill(),
-                           {.Tint = Rgb(0x8FCBEA),
-                            .BottomTint = Rgb(0xDDF1F7),
-                            .Radius = 40,
-                            .Edge = 7,
-                            .EdgeColor = theme::kNavy})
-                      .GetNode();
+    Node& glass =
+        AddImage(
+            root, "Glass", Fill(),
+            {.Tint = Rgb(0x8FCBEA), .BottomTint = Rgb(0xDDF1F7), .Radius = 40, .Edge = 7, .EdgeColor = theme::kNavy})
+            .GetNode();
 
     std::vector<Mirror::Slot> slots;
     for (int i = 0; i < kSeats; ++i) slots.push_back(AddSlot(glass, i));

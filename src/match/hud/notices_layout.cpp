@@ -22,8 +22,8 @@ Image& AddEdgeGlow(Node& parent, Vec2 side, float depth, Color color) {
 Node& AddNearMiss(Node& parent, float side) {
     Node& effect = AddRect(parent, side > 0 ? "NearMissRight" : "NearMissLeft", At({side * 270, 20}, {240, 170}));
     AddPicture(effect, "Burst", Fill(), "hud/burst");
-    Label& word = theme::AddText(effect, "Word", At({0, 4}, {160, 70}), Text("hud.near_miss"),
-                                 {.Size = 44, .Ink = theme::kNavy});
+    Label& word =
+        theme::AddText(effect, "Word", At({0, 4}, {160, 70}), Text("hud.near_miss"), {.Size = 44, .Ink = theme::kNavy});
     word.GetNode().SetLocalEuler({0, 0, side * -8});
     MakeFlash(effect, 0.9f);
     return effect;

@@ -19,7 +19,8 @@ struct ShipmentObject {
 };
 
 /// The rider on foot. He walks across the road behind the bike, watched by a camera that turns and zooms after him, and
-/// fetches a passenger's parcel from the far kerb. Showing its node, the match's `DriverCamera`, stands him by the bike.
+/// fetches a passenger's parcel from the far kerb. Showing its node, the match's `DriverCamera`, stands him by the
+/// bike.
 class DriverController : public Component, public Singleton<DriverController> {
 public:
     enum class ShipmentState { Off, OnGround, OnPlayerHand, InCab };

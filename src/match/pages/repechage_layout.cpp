@@ -21,8 +21,8 @@ Repechage& BuildRepechage(Node& parent) {
     pay.Sound.clear();
     theme::PushButton& video =
         theme::AddButton(choices, "ChanceVideo", TopBand(92, 154), Text("hud.chance.video"), "movie", Role::Second);
-    theme::PushButton& decline =
-        theme::AddButton(choices, "ChanceDecline", BottomBand(80, 20), Text("hud.chance.decline"), "close", Role::Quiet);
+    theme::PushButton& decline = theme::AddButton(choices, "ChanceDecline", BottomBand(80, 20),
+                                                  Text("hud.chance.decline"), "close", Role::Quiet);
 
     auto& repechage = page.Root.Add<Repechage>(pay.Caption(), countDown, video.GetNode());
     pay.OnClick.Subscribe(repechage, &Repechage::OnClickPayCoin);

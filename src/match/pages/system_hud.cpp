@@ -3,6 +3,7 @@
 #include "engine/ui/controls.h"
 #include "foundation/data/settings_information.h"
 #include "foundation/scenes/scene_loader.h"
+#include "foundation/ui/back_key.h"
 #include "foundation/ui/dialog/sub_dialog_system.h"
 #include "match/bike/car_controler.h"
 #include "match/camera/camera_system.h"
@@ -38,9 +39,10 @@ void SystemHUD::Start() {
     StoreButtonObj.SetActive(!main.IsPoliceGame && !main.IsNissanGame);
 }
 
-void SystemHUD::Update() {
+// Late, so that a page which lies open over the ride gets the back key first.
+void SystemHUD::LateUpdate() {
     const GameState state = CoreManager::Instance().CurrentGameState();
-    if ((state != GameState::Play && state != GameState::Pause) || !engine::Input().TakeBack()) return;
+    if ((state != GameState::Play && state != GameState::Pause) || !TakeBackForPage()) return;
     if (state == GameState::Play) OnPauseClick();
     OnMainMenuClick();
 }
@@ -62,7 +64,7 @@ void SystemHUD::SetCurrentGemeOverHUDState(GameOverHUDState state) {
 void SystemHUD::SetQuestDonePanelActive(bool active) {
     if (!active) return MyQuestsDonePanel.Deactivate();
     const QuestManager& quests = QuestManager::Instance();
-    MyQuestsDonePanel.Activate(quests[0].Finished(), quests[1].Finished(), quests[2].Finished());
+    MyQuestsDonePanel.Activate(quests.Item(0).Finished(), quests.Item(1).Finished(), quests.Item(2).Finished());
 }
 
 bool SystemHUD::QuestDonePanelActive() const { return MyQuestsDonePanel.GetNode().IsShown(); }

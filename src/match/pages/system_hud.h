@@ -48,7 +48,7 @@ public:
 
 private:
     void Start() override;
-    void Update() override;
+    void LateUpdate() override;
 
     void MyRepechage_OnEndRepechage(bool rideOn);
     void ShowCameraView();

@@ -32,9 +32,9 @@ void Loop(Node& node, Clip clip) {
 /// Ripples spread from a control, and a bubble above it says what to do.
 Node& AddPressHint(Node& lesson, std::string name, const spot::Spot& control, std::string_view key) {
     Node& hint = AddHint(lesson, std::move(name));
-    Node& ripple =
-        AddImage(hint, "Ripple", control, {.Tint = engine::kClear, .Radius = 200, .Edge = 8, .EdgeColor = theme::kCream})
-            .GetNode();
+    Node& ripple = AddImage(hint, "Ripple", control,
+                            {.Tint = engine::kClear, .Radius = 200, .Edge = 8, .EdgeColor = theme::kCream})
+                       .GetNode();
     Loop(ripple, Clip::Loop(1).Scale(ripple, {{0, 1}, {1, 1.5f, Ease::Out}}).Fade(ripple, {{0, 1}, {1, 0}}));
 
     // The bubble leans towards the middle of the screen, and its tail stays over the control.
@@ -53,9 +53,8 @@ Node& AddSwipeHint(Node& lesson, std::string name, float side, std::string_view 
     Node& hand = AddPicture(hint, "Hand", At({0, 0}, {150, 150}), "hud/hand").GetNode();
     const Vec3 from(side * -170 + 14, -100, 0);
     const Vec3 to(side * 150 + 14, -100, 0);
-    Loop(hand, Clip::Loop(1.4f)
-                   .Move(hand, {{0.2f, from}, {1, to}})
-                   .Fade(hand, {{0, 0}, {0.2f, 1}, {1.1f, 1}, {1.4f, 0}}));
+    Loop(hand,
+         Clip::Loop(1.4f).Move(hand, {{0.2f, from}, {1, to}}).Fade(hand, {{0, 0}, {0.2f, 1}, {1.1f, 1}, {1.4f, 0}}));
     return hint;
 }
 
@@ -72,9 +71,11 @@ TutorialClass& BuildTutorial(Node& parent, GamePlayHUD& hud, SwipeSystem& swipes
     Node& lesson = AddRect(parent, "Lesson");
 
     Node& tick = theme::AddPlate(lesson, "Tick", At({0, 40}, {400, 84}));
-    Node& disc = AddImage(tick, "Disc", At(anchor::kRight, {-42, 0}, {104, 104}),
-                          {.Tint = theme::kLime, .BottomTint = theme::kGreen, .Radius = 100, .Edge = 4, .EdgeColor = theme::kCream})
-                     .GetNode();
+    Node& disc =
+        AddImage(
+            tick, "Disc", At(anchor::kRight, {-42, 0}, {104, 104}),
+            {.Tint = theme::kLime, .BottomTint = theme::kGreen, .Radius = 100, .Edge = 4, .EdgeColor = theme::kCream})
+            .GetNode();
     theme::AddIcon(disc, "Check", Fill(20), "check");
     Label& tickText = theme::AddText(tick, "Skill", Fill(24, 0, 104, 0), {}, theme::Sized(theme::kBody, 34));
     MakeFlash(tick, 2);
