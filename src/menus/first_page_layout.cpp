@@ -36,7 +36,7 @@ Animator& AddAntics(Node& logo) {
 /// A round button of the left edge, below the coin board.
 theme::PushButton& AddLure(Node& parent, std::string name, Vec2 slot, const std::string& icon, std::string caption,
                            Role role) {
-    const Place place = Inside(anchor::kTopLeft, Vec2(36, 116) + slot * Vec2(124, 128), theme::kRoundSize);
+    const Place place = Inside(anchor::kTopLeft, Vec2(36, 116) + slot * Vec2(124, 140), theme::kRoundSize);
     return theme::AddRoundButton(parent, std::move(name), place, icon, role, std::move(caption));
 }
 
@@ -49,7 +49,7 @@ Button& AddOffer(Node& page) {
 }
 
 Label& AddGreeting(Node& page) {
-    Node& plate = theme::AddPlate(page, "Greeting", Inside(anchor::kTop, {-90, 22}, {380, 56}));
+    Node& plate = theme::AddPlate(page, "Greeting", Inside(anchor::kTop, {0, 22}, {340, 56}));
     Label& label = theme::AddText(plate, "Text", Fill(20, 4, 20, 4), {}, theme::Sized(theme::kBody, 26));
     label.Foreign = true;
     return label;
@@ -58,7 +58,7 @@ Label& AddGreeting(Node& page) {
 Node& AddQuestsPage(Node& pages) {
     const theme::Page page = AddPopUp(
         pages, "QuestsPage", Caption("quests"),
-        {.Size = Vec2(664, kQuestListSize.y + 88) + Vec2(40, 0), .Icon = "flag-checkered", .CloseName = "CloseQuests"});
+        {.Size = {700, kQuestListSize.y + 88}, .Icon = "flag-checkered", .CloseName = "CloseQuests"});
     AddQuestList(page.Body, Fill());
     return page.Root;
 }
@@ -84,9 +84,9 @@ MenuFirstPageScript& BuildFirstPage(Node& canvas, Node& pages) {
     Button& freeCoin = AddLure(root, "FreeCoin", {0, 0}, theme::kCoinPilePicture, Caption("free_coin"), Role::Success);
     Button& offer = AddOffer(root);
     Node& holiday = AddRect(root, "Holiday");
-    Button& league = AddLure(root, "League", {1, 0}, "trophy", Caption("league"), Role::Second);
-    Button& friendGifts = AddLure(root, "FriendGifts", {1, 1}, "account-multiple", Caption("friends"), Role::Second);
-    theme::PushButton& rate = AddDockButton(root, "Rate", 4, theme::kStarPicture, Caption("rate"));
+    Button& league = AddLure(root, "League", {2, 0}, "trophy", Caption("league"), Role::Second);
+    Button& friendGifts = AddLure(root, "FriendGifts", {2, 1}, "account-multiple", Caption("friends"), Role::Second);
+    theme::PushButton& rate = AddLure(root, "Rate", {0, 2}, theme::kStarPicture, Caption("rate"), Role::Quiet);
 
     using Script = MenuFirstPageScript;
     auto& page = root.Add<Script>(Script::Parts{.Greeting = AddGreeting(root),
@@ -115,14 +115,14 @@ MenuFirstPageScript& BuildFirstPage(Node& canvas, Node& pages) {
     bind(AddDockButton(root, "Gifts", 3, "gift", Caption("gifts")), raise(page.OnExtraGiftClick));
     bind(rate, &Script::OnRatClick);
     if (engine::Options().Debug)
-        bind(AddDockButton(root, "Cheat", 5, "cash-multiple", Caption("cheat")), &Script::OnCheat);
+        bind(AddDockButton(root, "Cheat", 4, "cash-multiple", Caption("cheat")), &Script::OnCheat);
 
     bind(freeCoin, &Script::OnFreeCoinClick);
     bind(offer, &Script::OnOfferClick);
     bind(league, raise(page.OnLeagueClick));
     bind(friendGifts, raise(page.ShowPhoneGifts));
-    bind(AddLure(holiday, "DailyGift", {0, 2}, "flower", Caption("daily_gift"), Role::Danger), raise(page.OnEidiClick));
-    bind(AddLure(holiday, "Eidy", {1, 2}, theme::kCoinPicture, Caption("eidy"), Role::Danger),
+    bind(AddLure(holiday, "DailyGift", {1, 0}, "flower", Caption("daily_gift"), Role::Danger), raise(page.OnEidiClick));
+    bind(AddLure(holiday, "Eidy", {1, 1}, theme::kCoinPicture, Caption("eidy"), Role::Danger),
          [] { EidyOfferPage::Instance().Active(); });
     return page;
 }

@@ -23,7 +23,7 @@ LoginPageMenu& BuildLoginPage(Node& canvas) {
     root.SetActive(false);
     engine::AddShowMotion(root, {.SlideFrom = {60, 0}, .OnHidden = [&root] { root.SetActive(false); }});
     root.Add<engine::Control>();
-    AddPicture(root, "Logo", At({0.3f, 0.5f}, {0, 120}, {540, 270}), art::kLogo);
+    AddPicture(root, "Logo", At({-290, 120}, {620, 310}), art::kLogo);
 
     Node& panel = theme::AddPanel(root, "Panel", Inside(anchor::kRight, {40, -16}, {468, 540}));
     theme::AddTileBand(panel, TopBand(32, 14, 16));

@@ -41,10 +41,11 @@ Node& AddPostcard(Node& parent, std::string name, const Place& place, const std:
 }
 
 Button& AddTitleScreen(Node& page, std::string buttonName, std::string slogan) {
-    Node& logo = AddPicture(page, "Logo", At({0, 170}, {680, 340}), art::kLogo).GetNode();
+    Node& logo = AddPicture(page, "Logo", At({-290, 120}, {620, 310}), art::kLogo).GetNode();
     engine::AddBob(logo, {0, 10, 0}, 3.2f);
-    theme::AddText(page, "Slogan", At({0, -22}, {800, 64}), std::move(slogan), theme::Sized(theme::kOverScene, 38));
-    Node& invitation = theme::AddPlate(page, "Invitation", Inside(anchor::kBottom, {0, 40}, {400, 72}));
+    Node& ribbon = theme::AddPaper(page, "Slogan", At({-290, -66}, {440, 58}));
+    theme::AddText(ribbon, "Text", Fill(16, 2, 16, 2), std::move(slogan), theme::Inked(theme::kBody, theme::kNavy));
+    Node& invitation = theme::AddPlate(page, "Invitation", Inside(anchor::kBottom, {-290, 60}, {400, 72}));
     theme::AddIconText(invitation, "Text", Fill(20, 8, 20, 8), Text("menu.touch"), "cursor-pointer",
                        theme::Inked(theme::kBody, theme::kYellow));
     engine::AddPulse(invitation, 1.06f, 1.3f);

@@ -10,6 +10,7 @@ namespace game {
 void BuildSplashScene(Node& root);
 void BuildLoaderScene(Node& root);
 void BuildMenuScene(Node& root);
+void BuildSelectVersionScene(Node& root);
 void BuildMapScene(Node& root);
 
 // What lasts for the whole run. Each adds one subject's objects, and connects them to those added before.

@@ -42,7 +42,9 @@ void Police(Node& spot) {
 
 void Delivery(Node& spot) {
     const Bike bike = AddRide(spot, CarType::Vespa, 1);
-    BuildParcelBox(bike.BoxMount).Box.SetActive(true);
+    BuildParcelBox(bike.BoxMount);
+    BuildParcelBox(spot.AddChild("Parcel", {0.75f, 0, -0.1f}));
+    BuildParcelBox(spot.AddChild("Parcel", {0.7f, 0, -0.75f}));
 }
 
 void Club(Node& spot) { SeatPillion(BuildVip(spot.AddChild("Guest"), 0), AddRide(spot, CarType::Harley, 4)); }

@@ -66,9 +66,41 @@ Shape ToolChest() {
     return chest;
 }
 
+/// A board with a row of spanners and one of tins, seen from -z.
+Shape ToolBoard() {
+    Shape board = Box({1.9f, 1.1f, 0.05f}, 0.02f).Colored(kCardboard);
+    for (int i = 0; i < 6; ++i) {
+        const float length = 0.26f + 0.06f * i;
+        Shape spanner = Plate(Rectangle({0.04f, length})).At({0, -length / 2, 0}) + Plate(Ellipse(Vec2(0.055f), 6));
+        spanner += Plate(Ellipse(Vec2(0.045f), 6)).At({0, -length, 0});
+        board += spanner.Colored(kIron).At({-0.78f + 0.17f * i, 0.4f, -0.04f});
+    }
+    for (int i = 0; const Color paint : {kRed, kGold, kGreen}) {
+        board += Block({0.16f, 0.26f, 0.12f}).Colored(paint).At({0.32f + 0.22f * i++, 0.05f, -0.1f});
+    }
+    return board + Box({0.76f, 0.04f, 0.2f}).Colored(kWood).At({0.54f, 0.03f, -0.1f});
+}
+
+/// A plain wall under a striped awning, against which a bike stands out.
+Shape Booth() {
+    constexpr float kWidth = 7.2f;
+    constexpr int kStripes = 18;
+    Shape booth = Block({kWidth, 2.9f, 0.8f}).Colored(Rgb(0xF2E2C2)).At({0, 0, 0.42f});
+    booth += Block({kWidth + 0.04f, 0.95f, 0.1f}).Colored(Rgb(0x3C6E9E));
+    booth += Block({kWidth + 0.06f, 0.1f, 0.12f}).Colored(kGold).At({0, 0.95f, 0});
+    for (int i = 0; i < kStripes; ++i) {
+        const float x = (i + 0.5f) * kWidth / kStripes - kWidth / 2;
+        Shape stripe = Beam({x, 2.95f, 0.1f}, {x, 2.55f, -0.9f}, {kWidth / kStripes, 0.03f});
+        stripe += Plate(Arc({x, 2.55f}, kWidth / kStripes / 2, 180, 360, 4)).At({0, 0, -0.9f});
+        booth += stripe.Colored(i % 2 ? kChalk : kTurquoise);
+    }
+    booth += Torus(0.27f, 0.07f, 12, 4).Colored(kCharcoal).Turned({90, 0, 0}).At({1, 1.8f, -0.05f}).Repeated(3, {0.8f, 0, 0});
+    return booth + ToolBoard().At({-1.75f, 1.72f, -0.02f});
+}
+
 Shape WorkshopGear() {
-    Shape gear = ToolChest().At({-0.3f, 0, 2.7f});
-    gear += TyreStack(5).At({-1.5f, 0, 2.7f}) + TyreStack(3).At({-2.1f, 0, 2.3f});
+    Shape gear = Booth().At({1.3f, 0, 3.4f}) + ToolChest().At({-1.1f, 0, 2.9f});
+    gear += TyreStack(5).At({-2.2f, 0, 2.9f}) + TyreStack(3).At({3.9f, 0, 2.7f});
     gear += Drum(kBlue).At({2.5f, 0, 2.6f}) + Drum(kOrange).At({3.1f, 0, 2.3f});
     return gear.ShadedNearGround(0.4f);
 }
@@ -119,9 +151,9 @@ Node& BuildTurntable(Node& spot) {
 Workshop BuildWorkshop(Node& spot) {
     Node& set = AddSquareOn(spot, "Workshop");
     AddModel(set, "stage/workshop", WorkshopGear);
-    BuildPassenger(Stand(set, "Mechanic", {1.1f, 0, 2.8f}, 200), PassengerType::Pirmard_m);
+    BuildPassenger(Stand(set, "Mechanic", {1.55f, 0, 2.7f}, 200), PassengerType::Pirmard_m);
 
-    constexpr Vec3 kBay{-3.9f, 0, 4.3f};
+    constexpr Vec3 kBay{-4.5f, 0, 4.6f};
     Workshop workshop{.Wrecks = {}, .Stain = set.AddChild("Stain", kBay)};
     AddModel(workshop.Stain, "stage/stain", Stain).CastsShadow = false;
     for (const ObstacleCarType type : {ObstacleCarType::Pride, ObstacleCarType::Nissan, ObstacleCarType::Pegout206}) {

@@ -15,12 +15,15 @@ namespace game::art {
 /// A tiled turntable that sways slowly. Returns the node to stand things on.
 Node& BuildTurntable(Node& spot);
 
+/// From the turntable to where a bike that rolls off it has left the picture.
+inline constexpr Vec3 kTurntableRunUp{0, 0, 7};
+
 struct Workshop {
     std::vector<Node*> Wrecks;  ///< Crashed cars that wait for their turn; show one or none.
     Node& Stain;                ///< The oil under them.
 };
 
-/// A mechanic's pitch for `StreetStage::Yard`: tyres, drums, a tool chest, and the man himself.
+/// A mechanic's pitch for `StreetStage::Yard`: a booth with its tools, tyres and drums, and the man himself.
 Workshop BuildWorkshop(Node& spot);
 
 /// The club's entrance for `StreetStage::Forecourt`: a carpet, ropes and two guests.

@@ -71,7 +71,7 @@ void AddTraffic(Node& stage) {
     // The outer lane is left to the rider at the kerb.
     for (int lane = 0; lane < kLaneCount - 1; ++lane) {
         const auto at = [lane](float z) { return Vec3(LaneX(lane), 0, z); };
-        const Vec3 start = at(22 - 7.f * lane);
+        const Vec3 start = at(22 - 9.f * lane);
         Node& run = stage.AddChild("Lane", start);
         std::vector<Node*> cars;
         for (const ObstacleCarType type : AllOf<ObstacleCarType>()) {
@@ -105,7 +105,7 @@ void AddPassersBy(Node& stage) {
         BuildPassenger(node, walk.Who).Motion.SetBool("Walk", true);
         node.Add<Stroll>(walk.From, walk.To);
     }
-    Node& fare = stage.AddChild("Fare", {7.6f, 0, 35.2f});
+    Node& fare = stage.AddChild("Fare", {7.7f, 0, 36});
     fare.SetLocalEuler({0, 210, 0});
     BuildPassenger(fare, Pirzan_f).Motion.SetBool("TakeTaxi", true);
 }

@@ -12,7 +12,6 @@ namespace {
 
 using engine::Clip;
 
-constexpr float kGlideSeconds = 1.1f;
 constexpr float kArrivalSeconds = 0.6f;
 
 /// The street tiles beyond the crossroad. The first has the mosque.
@@ -65,10 +64,10 @@ StreetStage BuildStreetStage(Node& parent) {
     AddTraffic(stage);
     AddPassersBy(stage);
     return {.Tripod = AddCamera(stage),
-            .Kerb = AddSpot(stage, "Kerb", {5.1f, 0, 31.6f}, 150),
+            .Kerb = AddSpot(stage, "Kerb", {5.1f, 0, 31.6f}, 250),
             .Yard = AddSpot(stage, "Yard", {17, 0, 31}, 245),
-            .Forecourt = AddSpot(stage, "Forecourt", {30, 0, 31}, 140),
-            .Birds = AddPigeons(stage.AddChild("Pigeons", {3.4f, 0, 32.5f}))};
+            .Forecourt = AddSpot(stage, "Forecourt", {30, 0, 31}, 122),
+            .Birds = AddPigeons(stage.AddChild("Pigeons", {3.3f, 0, 31.2f}))};
 }
 
 void ParkRider(Node& spot, CarType type, int riderIndex) {
@@ -79,10 +78,10 @@ void ParkRider(Node& spot, CarType type, int riderIndex) {
     rider.Root.Add<Glance>(rider[Joint::Head]);
 }
 
-Animator& AddCameraMoves(const StreetStage& stage, const std::vector<CameraMove>& moves) {
+Animator& AddCameraMoves(const StreetStage& stage, const std::vector<CameraMove>& moves, int first) {
     Node& tripod = stage.Tripod;
-    tripod.SetPosition(moves.front().To.Eye);
-    tripod.LookAt(moves.front().To.Target);
+    tripod.SetPosition(moves.at(first).To.Eye);
+    tripod.LookAt(moves.at(first).To.Target);
 
     auto& animator = tripod.Add<Animator>();
     std::vector<std::string> states{"Waiting"};
@@ -105,6 +104,7 @@ Animator& AddCameraMoves(const StreetStage& stage, const std::vector<CameraMove>
             if (to != from) animator.AddTransition(from, to).When("State", shot).Blend(kGlideSeconds);
         }
     }
+    animator.SetInteger("State", first);
     return animator;
 }
 

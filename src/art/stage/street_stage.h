@@ -38,11 +38,15 @@ struct Shot {
     Vec3 Target;
 };
 
-/// Up the avenue, with free sky for a logo. The other shots leave the right third of the picture to a page.
-inline constexpr Shot kAvenueShot{{3.4f, 2.3f, 23}, {3.2f, 5.1f, 45}};
-inline constexpr Shot kKerbShot{{3.7f, 1.15f, 27.4f}, {6.15f, 1.3f, 32}};
-inline constexpr Shot kYardShot{{16.9f, 1.5f, 26.9f}, {17.9f, 0.75f, 31}};
+/// Up the avenue, with room for a logo on the left. Most other shots leave the right third of the picture to a page.
+inline constexpr Shot kAvenueShot{{3.3f, 1.35f, 24}, {3.2f, 3.55f, 45}};
+inline constexpr Shot kKerbShot{{3.95f, 1.05f, 27.1f}, {5.2f, 1.35f, 32}};
+inline constexpr Shot kYardShot{{16.9f, 1.35f, 26.7f}, {17.92f, 0.72f, 31}};
+/// The yard again, on the right of the picture.
+inline constexpr Shot kParadeShot{{17, 1.1f, 26.6f}, {15.9f, 1.05f, 31}};
 inline constexpr Shot kForecourtShot{{29.2f, 1.3f, 26.3f}, {31, 1.05f, 31}};
+
+inline constexpr float kGlideSeconds = 1.1f;
 
 struct CameraMove {
     Shot To;
@@ -50,8 +54,8 @@ struct CameraMove {
     std::function<void()> OnArrive = {};  ///< As the glide slows down: the moment to show a page.
 };
 
-/// The camera begins at the first move's shot and glides to the one that the int "State" names. The trigger "Out"
+/// The camera begins at the shot of move `first` and glides to the one that the int "State" names. The trigger "Out"
 /// pushes it forward, for good.
-Animator& AddCameraMoves(const StreetStage& stage, const std::vector<CameraMove>& moves);
+Animator& AddCameraMoves(const StreetStage& stage, const std::vector<CameraMove>& moves, int first = 0);
 
 }  // namespace game::art

@@ -20,7 +20,7 @@ Node& Fill(Node& slot, CarType type) {
 
 void AddStates(MenuChangeCarSystem& stage, Node& shown, Node& incoming) {
     constexpr float kChange = 0.7f, kOut = 0.6f;
-    constexpr Vec3 kMiddle{0}, kEntrance{0, 0, -7}, kExit{0, 0, 7};
+    constexpr Vec3 kMiddle{0}, kEntrance{0, 0, -art::kTurntableRunUp.z}, kExit = art::kTurntableRunUp;
     Animator& animator = stage.MyAnimator();
     const auto endChange = [&] {
         // The models swap slots in this step, so the slots must be back before it is drawn.

@@ -29,7 +29,7 @@ MapPlaceButtonPrefab& AddPlace(Node& board, int number, const MapManager::Map& m
     Node& card = AddPostcard(holder, "Map" + std::to_string(number), Fill(), map.Picture, map.FarsiTitle);
 
     Node& lock =
-        AddImage(card, "Lock", Fill(9, 9, 9, 54), {.Tint = theme::kDeep.WithAlpha(0.4f), .Radius = 13}).GetNode();
+        AddImage(card, "Lock", Fill(9, 9, 9, 54), {.Tint = theme::kDeep.WithAlpha(0.12f), .Radius = 13}).GetNode();
     theme::AddIconText(theme::AddPlate(lock, "Plate", Inside(anchor::kBottom, {0, 8}, {160, 46})), "Class",
                        Fill(12, 4, 12, 4), Text("menu.garage.class", map.MinClass), "lock",
                        theme::Sized(theme::kBody, 24));
