@@ -56,9 +56,9 @@ Label& AddGreeting(Node& page) {
 }
 
 Node& AddQuestsPage(Node& pages) {
-    const theme::Page page = AddPopUp(
-        pages, "QuestsPage", Caption("quests"),
-        {.Size = {700, kQuestListSize.y + 88}, .Icon = "flag-checkered", .CloseName = "CloseQuests"});
+    const theme::Page page =
+        AddPopUp(pages, "QuestsPage", Caption("quests"),
+                 {.Size = {700, kQuestListSize.y + 88}, .Icon = "flag-checkered", .CloseName = "CloseQuests"});
     AddQuestList(page.Body, Fill());
     return page.Root;
 }

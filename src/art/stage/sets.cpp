@@ -94,7 +94,11 @@ Shape Booth() {
         stripe += Plate(Arc({x, 2.55f}, kWidth / kStripes / 2, 180, 360, 4)).At({0, 0, -0.9f});
         booth += stripe.Colored(i % 2 ? kChalk : kTurquoise);
     }
-    booth += Torus(0.27f, 0.07f, 12, 4).Colored(kCharcoal).Turned({90, 0, 0}).At({1, 1.8f, -0.05f}).Repeated(3, {0.8f, 0, 0});
+    booth += Torus(0.27f, 0.07f, 12, 4)
+                 .Colored(kCharcoal)
+                 .Turned({90, 0, 0})
+                 .At({1, 1.8f, -0.05f})
+                 .Repeated(3, {0.8f, 0, 0});
     return booth + ToolBoard().At({-1.75f, 1.72f, -0.02f});
 }
 

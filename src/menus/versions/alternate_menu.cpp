@@ -62,7 +62,10 @@ void Brenzo_Menu::SetCurrentPage(Pages page) {
     switch (page) {
         case Pages::Intro: car_.Active(); break;
         case Pages::First: car_.Hide(); break;
-        case Pages::Club: After(art::kGlideSeconds, [] {}, kZoom); break;
+        case Pages::Club:
+            After(
+                art::kGlideSeconds, [] {}, kZoom);
+            break;
     }
 }
 

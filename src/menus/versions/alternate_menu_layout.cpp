@@ -40,7 +40,8 @@ Menu_FirstPage& AddFirstPage(Node& canvas, Node& pages) {
     Node& root = AddSheet(canvas, "First", kSlide).Root;
     auto& page = root.Add<Menu_FirstPage>(BuildBikePicker(pages));
     Node& column = AddSideColumn(root);
-    LeadTo(Pages::Intro, theme::MakeTappable(AddPicture(column, "Logo", At({0, 180}, {400, 200}), art::kLogo).GetNode()));
+    LeadTo(Pages::Intro,
+           theme::MakeTappable(AddPicture(column, "Logo", At({0, 180}, {400, 200}), art::kLogo).GetNode()));
     theme::AddButton(column, "Start", At({0, -10}, {410, 128}), Text("menu.first.start"), "motorbike")
         .OnClick.Subscribe(page, &Menu_FirstPage::OnPlayClick);
     LeadTo(Pages::Club, theme::AddButton(column, "Club", At({0, -142}, {410, 92}), Text("menu.hangout.club"), "crown",

@@ -41,12 +41,14 @@ Menu_Car& BuildBikeParade(Node& spot) {
     auto& parade = node.Add<Menu_Car>(slot, animator);
 
     constexpr Vec3 kMiddle{0}, kFar = art::kTurntableRunUp;
-    animator.AddState("Parading", Clip::Once(kTurnSeconds).Move(slot, {{0, -kFar},
-                                                                       {kRollSeconds, kMiddle, Ease::Out},
-                                                                       {kTurnSeconds - kRollSeconds, kMiddle},
-                                                                       {kTurnSeconds, kFar, Ease::In}}));
-    animator.AddState("Leaving",
-                      Clip::Once(kRollSeconds).Move(slot, {{0, kFar}}).Event(kRollSeconds, [&parade] { parade.Deactive(); }));
+    animator.AddState("Parading", Clip::Once(kTurnSeconds)
+                                      .Move(slot, {{0, -kFar},
+                                                   {kRollSeconds, kMiddle, Ease::Out},
+                                                   {kTurnSeconds - kRollSeconds, kMiddle},
+                                                   {kTurnSeconds, kFar, Ease::In}}));
+    animator.AddState("Leaving", Clip::Once(kRollSeconds).Move(slot, {{0, kFar}}).Event(kRollSeconds, [&parade] {
+        parade.Deactive();
+    }));
     animator.AddTransition("Parading", "Leaving").When("Hide", true).Blend(kRollSeconds);
     return parade;
 }

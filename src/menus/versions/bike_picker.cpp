@@ -64,7 +64,8 @@ Menu_SelectPage& BuildBikePicker(Node& parent) {
         .LeftButton = arrow("PreviousBike", anchor::kLeft, "arrow-left-bold"),
         .SelectButton = theme::AddButton(page.Body, "Play", Inside(anchor::kBottomLeft, {20, 2}, {310, 90}),
                                          Text("menu.garage.play"), "motorbike"),
-        .NotUsableNote = theme::AddBadge(well, "NotUsable", At({0, 0}, {320, 52}), Text("menu.hangout.not_usable")).GetNode()};
+        .NotUsableNote =
+            theme::AddBadge(well, "NotUsable", At({0, 0}, {320, 52}), Text("menu.hangout.not_usable")).GetNode()};
     auto& picker = page.Root.Add<Menu_SelectPage>(parts);
     parts.RightButton.OnClick.Subscribe(picker, &Menu_SelectPage::OnRightClick);
     parts.LeftButton.OnClick.Subscribe(picker, &Menu_SelectPage::OnLeftClick);

@@ -24,7 +24,9 @@ constexpr Version kVersions[] = {
 
 Button& AddVersion(Node& page, int index) {
     const Version& version = kVersions[index];
-    const auto text = [&version](const char* what) { return Text(fmt::format("menu.versions.{}.{}", version.Key, what)); };
+    const auto text = [&version](const char* what) {
+        return Text(fmt::format("menu.versions.{}.{}", version.Key, what));
+    };
     Node& holder = AddRect(page, "Version", theme::InRow(index, std::ssize(kVersions), {284, 356}, 22, {0, 20}));
     holder.SetLocalEuler({0, 0, index % 2 ? 1.5f : -1.5f});
     engine::AddBob(holder, {0, 8, 0}, 3 + 0.4f * index);
@@ -51,7 +53,8 @@ SelectVersionScene& BuildSelectVersion(Node& root) {
                                          Text("menu.versions.promotion"), "apps", theme::Role::Second);
 
     auto& scene = page.Root.Add<SelectVersionScene>(page.Motion, camera, promotion.GetNode(), alternateMenu);
-    for (int i = 0; i < std::ssize(kVersions); ++i) AddVersion(page.Root, i).OnClick.Subscribe(scene, kVersions[i].Choose);
+    for (int i = 0; i < std::ssize(kVersions); ++i)
+        AddVersion(page.Root, i).OnClick.Subscribe(scene, kVersions[i].Choose);
     AddBackButton(page.Root, "Back").OnClick.Subscribe(scene, &SelectVersionScene::OnClickNormalVersion);
     promotion.OnClick.Subscribe(scene, [&scene] { scene.OnQuorrAdClick.Raise(); });
     return scene;
