@@ -11,6 +11,7 @@
 #include "match/bike/car_controler.h"
 #include "match/core_manager.h"
 #include "match/pages/repechage.h"
+#include "match/tutorial/tutorial_class.h"
 
 namespace driver {
 namespace {
@@ -117,15 +118,12 @@ private:
     void FollowLesson(CoreManager& match) {
         const CarState state = match.MyCarController.CurrentCarState();
         if (state == CarState::Off || state == CarState::Starting) return StartEngine(match);
-        const auto hinted = [&match](const char* hint) {
-            const Node* node = match.GetNode().SceneRoot().FindChild(hint);
-            return node && node->IsShown();
-        };
+        const TutorialClass::State step = TutorialClass::Instance().CurrentState;
         if (Hold(kGas, false)) return;
         if (Time().Scale() > 0) {
             if (!match.MyCarController.IsDriving()) Hold(kBrake, false);
-        } else if (hinted("HintSwipeRight") || hinted("HintSwipeLeft")) {
-            fingers_.Swipe(hinted("HintSwipeRight") ? 1 : -1);
+        } else if (step == TutorialClass::State::ChangeLine || step == TutorialClass::State::PassengerWantExit) {
+            fingers_.Swipe(step == TutorialClass::State::ChangeLine ? 1 : -1);
         } else if (!Hold(kBrake, false)) {
             Hold(kBrake, true);
         }
