@@ -25,7 +25,7 @@ constexpr int kStepsToRead = 20;     ///< Between two taps on pages.
 constexpr int kPatience = 12 * 60;   ///< Steps of standing boxed in, before it forces its way.
 
 /// What leads on from a page, the topmost page first.
-constexpr const char* kWaysOn[] = {"VideoClose",  "DialogOk",   "DialogNo",   "CloseCoinShop", "CloseRepair",   "CardOk",
+constexpr const char* kWaysOn[] = {"VideoClose", "DialogOk",   "DialogNo",   "CloseCoinShop", "CloseRepair",   "CardOk",
                                    "NicknameOk", "QuestsNext", "QuestsSkip", "Resume",        "ResultsRestart"};
 
 class Autopilot : public engine::Tracked {
@@ -56,15 +56,11 @@ private:
         switch (bike.CurrentCarState()) {
             case CarState::Off:
             case CarState::Starting:
-            case CarState::PassengerWithShipmentWaiting:
-                return StartEngine(*match);
+            case CarState::PassengerWithShipmentWaiting: return StartEngine(*match);
             case CarState::Idle:
-            case CarState::SpeedUp:
-                return Drive(*match);
-            case CarState::DriverOut:
-                return static_cast<void>(TapIfThere("GetIn"));
-            default:
-                return LetGo();
+            case CarState::SpeedUp: return Drive(*match);
+            case CarState::DriverOut: return static_cast<void>(TapIfThere("GetIn"));
+            default: return LetGo();
         }
     }
 

@@ -76,7 +76,8 @@ private:
     float RoomIn(int lane) const {
         // The ambulance's lane is one to leave, and none to enter.
         const EnvironmentObject* ambulance = road_.AmblanceActive ? road_.AmbulnaceActived : nullptr;
-        if (ambulance && ambulance->CurrentLineNumber == lane && ambulance->Z() < z_ + 5) return lane == lane_ ? 2 * kSafetyGap - 1 : 0;
+        if (ambulance && ambulance->CurrentLineNumber == lane && ambulance->Z() < z_ + 5)
+            return lane == lane_ ? 2 * kSafetyGap - 1 : 0;
 
         float room = kSight;
         const auto notice = [&](float nearZ, float farZ) {
@@ -85,7 +86,8 @@ private:
         const float y = bike_.CarTransform().Position().y + 0.3f;
         for (const float aside : {-0.45f, 0.f, 0.45f}) {
             const engine::Ray ray{{lines_.X(lane) + aside, y, z_ - kLookBack}};
-            for (const engine::RayHit& hit : engine::RaycastAll(ray, kLookBack + kSight, ~engine::MaskOf(layer::kPlayer))) {
+            for (const engine::RayHit& hit :
+                 engine::RaycastAll(ray, kLookBack + kSight, ~engine::MaskOf(layer::kPlayer))) {
                 if (Crashes(hit.Target->GetNode())) notice(hit.Point.z, hit.Point.z + hit.Target->Size.z);
             }
         }
@@ -114,7 +116,9 @@ private:
         return best;
     }
 
-    bool MayStopAt(float z) const { return !road_.Sections.Search(z - 4, z + 4, {SectionType::NoStop, SectionType::CrossRoad}); }
+    bool MayStopAt(float z) const {
+        return !road_.Sections.Search(z - 4, z + 4, {SectionType::NoStop, SectionType::CrossRoad});
+    }
 
     std::optional<Errand> NextPickUp() const {
         if (std::ssize(bike_.MyPassengers()) >= bike_.PassengerAvailbeNumber() || bike_.IsGhost()) return {};

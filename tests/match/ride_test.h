@@ -25,9 +25,7 @@ protected:
     }
 
     /// Leaves the bike rolling at its lowest speed.
-    void StartEngine() {
-        Run("press Gas \n until ride.car == Idle \n release Gas \n wait 2");
-    }
+    void StartEngine() { Run("press Gas \n until ride.car == Idle \n release Gas \n wait 2"); }
 
     game::Passenger& PlacePassenger(float ahead, bool withParcel = false) {
         auto* placed = Road().Place(game::SpawnKind::Passenger, Lane(), Bike().Z() + ahead);

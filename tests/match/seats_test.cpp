@@ -58,7 +58,8 @@ TEST_F(SeatsTest, AFullBikeTakesNobody) {
 }
 
 TEST_F(SeatsTest, GasLeavesAParcelAndItsSenderBehindAndFetchingItPays) {
-    const std::string stop = "press Brake \n until ride.car == PassengerWithShipmentWaiting \n release Brake \n wait 0.1";
+    const std::string stop =
+        "press Brake \n until ride.car == PassengerWithShipmentWaiting \n release Brake \n wait 0.1";
     const Passenger& left = PlacePassenger(5, true);
     Run(stop + "\n tap Gas \n wait 4 \n expect ride.passengers == 0");
     EXPECT_EQ(left.CurrentPassenger(), StatePassenger::ReadyForEntering);

@@ -228,7 +228,9 @@ void CarControler::Advance() {
 void CarControler::UpdateCamera() {
     const bool watchingCrash = state_ == CarState::Crash && Time().Now() - stateSince_ < kCrashCameraDelay;
     const std::optional<CameraStates> framing = FramingOf(state_);
-    if (MyCameraSystem && framing && !watchingCrash) MyCameraSystem->UpdateTransfrom(*framing);
+    if (!MyCameraSystem) return;
+    MyCameraSystem->SwingOut = IsAirTire();
+    if (framing && !watchingCrash) MyCameraSystem->UpdateTransfrom(*framing);
 }
 
 // The rider's inputs

@@ -16,7 +16,8 @@ constexpr float kHelmetKick = 400;
 constexpr float kNearlyStill = 0.4f;  ///< Units over the remembered steps.
 constexpr float kBlastRadius = 30;
 // Besides the blast he is tipped up and over the bars, so that he clears what he has hit.
-constexpr float kLift = 2;
+constexpr float kLift = 3;
+constexpr float kSecondsToClear = 0.4f;
 constexpr float kSomersault = 4.5f;
 
 RigidBody& AddLooseBody(Collider& shape, float mass) {
@@ -99,7 +100,10 @@ void Brenzo_Ragdoll::Jump(Node* obstacle) {
         limb.Body.AddExplosionForce(Speed * limb.Body.Mass, blast, kBlastRadius);
     }
     struck_ = obstacle ? obstacle->Find<Collider>() : nullptr;
-    if (struck_) struck_->Solid = true;
+    // Only once he is over its edge, or his knees would stop him at the bumper.
+    After(kSecondsToClear, [this] {
+        if (struck_) struck_->Solid = true;
+    });
 }
 
 void Brenzo_Ragdoll::ResetRagdoll() {

@@ -15,6 +15,7 @@ constexpr float kFollowRate = 8;
 constexpr float kLerpRate = 9;
 constexpr float kFieldOfView = 55;
 constexpr float kFieldOfViewUnderGas = 60;
+constexpr float kSwing = 1.7f;
 constexpr float kReach = 5.6f;  ///< From the middle of the road; further out the camera would pass through the trees.
 
 /// Places relative to the rig, which itself trails the bike by an eighth of its speed.
@@ -31,11 +32,11 @@ struct Framing {
     Shot Side;
 };
 
-constexpr Shot kPortrait{{2.1f, 1.6f, -3.3f}, {0, 1.05f, 1.2f}};
+constexpr Shot kPortrait{{2.1f, 1.6f, -3.4f}, {-0.45f, 1.0f, 0.9f}};
 constexpr std::array kFramings{
     Framing{4, "Standing", 1.0f, kPortrait, kPortrait},
-    Framing{1, "Rolling", 1.1f, {{0, 2.9f, -4.7f}, {0, 0.9f, 6}}, {{4.2f, 2.3f, -3.2f}, {0, 1.1f, 3.4f}}},
-    Framing{2, "Gas", 1.4f, {{0, 2.75f, -3.5f}, {0, 1.1f, 7}}, {{4.2f, 2.2f, -2.0f}, {0, 1.1f, 5.2f}}},
+    Framing{1, "Rolling", 1.1f, {{0, 3.0f, -5.7f}, {0, 0.8f, 6}}, {{4.2f, 2.3f, -3.2f}, {0, 1.1f, 3.4f}}},
+    Framing{2, "Gas", 1.4f, {{0, 2.9f, -3.9f}, {0, 0.8f, 7}}, {{4.2f, 2.2f, -2.0f}, {0, 1.1f, 5.2f}}},
     Framing{3, "Braking", 0.6f, {{0, 3.1f, -4.4f}, {0, 0.7f, 5}}, {{4.2f, 2.4f, -3.0f}, {0, 1, 3}}},
     Framing{6, "OnFoot", 0.8f, {{0, 2.2f, -6}, {0, 1, 0}}, {{0, 2.2f, -6}, {0, 1, 0}}},
 };
@@ -60,13 +61,19 @@ Animator& AddFramings(Node& rig, Node& eye, Node& aim) {
     return animator;
 }
 
+/// It also recoils, since a rig that no longer trails the bike is too near to show a fall.
 Clip Jolt(Node& node, float side) {
-    return Clip::Once(0.5f).Turn(node, {{0, Vec3(0)},
-                                        {0.04f, {2.2f, side, 2.5f * side}},
-                                        {0.11f, {-1.8f, -side, -2 * side}},
-                                        {0.19f, {1.2f, 0.6f * side, 1.2f * side}},
-                                        {0.29f, {-0.6f, 0, -0.6f * side}},
-                                        {0.5f, Vec3(0)}});
+    return Clip::Once(2)
+        .Move(node, {{0, Vec3(0)},
+                     {0.4f, {side * 0.5f, -0.2f, -1.8f}, engine::Ease::Out},
+                     {1.1f, {side * 0.5f, -0.2f, -1.8f}},
+                     {2, Vec3(0)}})
+        .Turn(node, {{0, Vec3(0)},
+                     {0.04f, {2.2f, side, 2.5f * side}},
+                     {0.11f, {-1.8f, -side, -2 * side}},
+                     {0.19f, {1.2f, 0.6f * side, 1.2f * side}},
+                     {0.29f, {-0.6f, 0, -0.6f * side}},
+                     {0.5f, Vec3(0)}});
 }
 
 }  // namespace
@@ -75,7 +82,7 @@ CameraShake::CameraShake() : animator_(GetNode().Add<Animator>()) {
     animator_.AddState("Still");
     for (const auto& [name, side] : {std::pair{"1", 1.f}, std::pair{"2", -1.f}}) {
         animator_.AddState(name, Jolt(GetNode(), side));
-        animator_.AddTransition(Animator::kAnyState, name).OnTrigger(name);
+        animator_.AddTransition(Animator::kAnyState, name).OnTrigger(name).Blend(0.04f);
     }
 }
 
@@ -134,9 +141,15 @@ void CameraSystem::LateUpdate() {
         rig.SetRotation(engine::Lerp(rig.Rotation(), base_->Rotation(), share));
     }
     Vec3 eye = eye_.LocalPosition();
+    swing_ = engine::Lerp(swing_, SwingOut ? kSwing : 0, 3 * Time().Delta());
+    Vec3 aim = aim_.LocalPosition();
+    if (CameraParentAnimator.GetBool("BackView")) {
+        eye += swing_ * Vec3(1, -0.3f, 0);
+        aim.x -= swing_ / 2;
+    }
     eye.x = std::min(eye.x, kReach - rig.Position().x);
     mount_.SetLocalPosition(eye);
-    mount_.SetLocalRotation(engine::LookRotation(aim_.LocalPosition() - eye));
+    mount_.SetLocalRotation(engine::LookRotation(aim - eye));
 
     const float field = state_ == CameraStates::Acceleration ? kFieldOfViewUnderGas : kFieldOfView;
     GameMainCamera.FieldOfView = engine::Lerp(GameMainCamera.FieldOfView, field, 1.5f * Time().Delta());

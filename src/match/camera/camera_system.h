@@ -44,6 +44,9 @@ public:
     /// How fast it glides between framings.
     void ChangeSpeed(float speed);
 
+    /// Takes the back view a little to the side, from where a wheelie can be seen.
+    bool SwingOut = false;
+
     Animator& CameraParentAnimator;  ///< Heeds the int "State" and the bool "BackView".
     CameraShake& MyCameraShake;
     Camera& GameMainCamera;
@@ -56,6 +59,7 @@ private:
     Handle<const Node> base_;
     CameraStates state_ = CameraStates::Init;
     bool following_ = false;
+    float swing_ = 0;
 };
 
 /// Eases its node onto another.

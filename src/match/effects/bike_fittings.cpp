@@ -36,7 +36,7 @@ Node& AddArrow(Node& parent, const char* name, float side) {
 
 BackLight::BackLight(Node& rightLamp, Node& leftLamp) {
     for (Node* lamp : {&rightLamp, &leftLamp}) {
-        auto& glow = lamp->AddChild("Glow", {0, 0, -0.12f}).Add<engine::Sprite>(engine::kSoftDisc, Vec2(0.6f));
+        auto& glow = lamp->AddChild("Glow", {0, 0, -0.12f}).Add<engine::Sprite>(engine::kSoftDisc, Vec2(0.45f));
         glow.Tint = Rgb(0xFF2A1A);
         glow.FacesCamera = true;
         glows_.push_back(&glow);

@@ -32,7 +32,7 @@ TireTrail::TireTrail() : lastMakePositionEnd_(std::numeric_limits<float>::lowest
         Node& quad = GetNode().AddChild("Mark");
         quad.SetLocalEuler({90, 0, 0});
         auto& mark = quad.Add<engine::Sprite>(engine::kSoftDisc, Vec2(0.24f, 1.5f));
-        mark.Tint = Rgb(0x101014, 0.6f);
+        mark.Tint = Rgb(0x101014, 0.35f);
         mark.OnGround = true;
         quad.SetActive(false);
         quads_.push_back(&quad);
