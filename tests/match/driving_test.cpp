@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "foundation/data/data_base.h"
+#include "foundation/data/enum_names.h"
 #include "match/bike/bike_rig.h"
 #include "match/camera/camera_system.h"
 #include "match/ride_test.h"
