@@ -11,6 +11,7 @@
 #include "match/pages/show_information_things.h"
 #include "match/pages/system_hud.h"
 #include "match/tutorial/tutorial_class.h"
+#include "progression/quests/views/quest_toast.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ Displays BuildDisplays(Node& root) {
     GamePlayHUD& hud = BuildGamePlayHUD(AddRect(driving, "GamePlayHUD"));
     hud.MyFanni.OnRepaired.Subscribe(CarControler::Instance(), &CarControler::AgainInit);
     NotficationGamePlay& toast = BuildToast(driving);
+    BuildQuestDoneNotifier(root);
     TutorialClass& tutorial = BuildTutorial(driving, hud, swipes);
 
     Node& pages = AddCanvas(root, "Pages", theme::order::kScenePage);

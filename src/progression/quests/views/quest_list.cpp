@@ -30,7 +30,7 @@ void QuestSlut::Refresh() {
     ShowQuestIcon(view_.Icon, quest);
     view_.MyText.SetText(quest.GetDescriptionText());
     view_.MyGoText.SetText(quest.GetToGoText());
-    view_.Reward.SetText(MathHelper::GetStringWithComma(quest.rewardCoins));
+    view_.Reward.SetText("+" + MathHelper::GetStringWithComma(quest.rewardCoins));
     view_.Bar.SetValue(quest.ProgressPercent());
     view_.MyButton.Interactable = !quest.Finished();
     if (quest.Finished()) view_.MyAnimator.SetTrigger("Finished");

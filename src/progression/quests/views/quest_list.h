@@ -60,10 +60,10 @@ private:
     int questIndex_ = 0;
 };
 
-inline constexpr Vec2 kQuestListSize{820, 456};
+inline constexpr Vec2 kQuestListSize{636, 456};
 
 /// The player's nickname with its bar, and below it the three slots with their buttons "SkipQuest0" to "SkipQuest2".
-/// Made for a navy panel and a place of `kQuestListSize`; it may be wider, or down to 640 wide.
+/// Made for a navy panel and a place of `kQuestListSize`; it may be wider.
 Node& AddQuestList(Node& parent, const engine::Place& place);
 /// A line of about 560×76 on navy. Call `Refresh` when the quest may have moved on.
 QuestSlot& AddQuestSlot(Node& parent, const engine::Place& place, int questIndex);

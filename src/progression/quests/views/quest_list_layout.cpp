@@ -41,7 +41,9 @@ void AddRow(Node& list, int index) {
     Node& row = AddCard(list, "Quest" + std::to_string(index), TopBand(kRowHeight, top)).GetNode();
 
     Node& middle = AddRect(row, "Middle", Fill(172, 6, 104, 10));
-    Label& text = AddText(middle, "Text", TopBand(48), {}, Right(Sized(kBody, 26)));
+    engine::TextStyle tight = Right(Sized(kParagraph, 26));
+    tight.LineSpacing = 1.2f;  // A long quest takes two lines in a narrow list.
+    Label& text = AddText(middle, "Text", TopBand(52), {}, tight);
     Label& reward = AddPrice(middle, "Reward", Inside(anchor::kBottomLeft, {0, 2}, {124, 40}));
     Node& track = AddRect(middle, "Track", Fill(138, 58, 2, 6));
     Slider& bar = AddBar(track, "Progress", Fill(), kGreen);
