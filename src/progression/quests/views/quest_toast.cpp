@@ -17,7 +17,8 @@ template <class Toast>
 Toast& BuildToast(Node& parent) {
     using engine::Clip;
     using engine::Ease;
-    Node& canvas = AddCanvas(parent, "QuestToasts", order::kToast);
+    // Under the pages, since a crash can finish a quest and a pause holds the toast.
+    Node& canvas = AddCanvas(parent, "QuestToasts", order::kScenePage - 1);
     Node& slab = AddRect(canvas, "Toast", Inside(anchor::kTop, {0, 104}, {540, 92}));
     slab.SetActive(false);
     Confetti& confetti = AddConfetti(slab, {224, 0});
