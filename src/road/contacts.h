@@ -1,6 +1,7 @@
 // How things on the road know each other: the layer and the tag of a collider's node.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/physics/physics.h"
@@ -9,6 +10,7 @@
 namespace game {
 
 namespace layer {
+inline constexpr int kUnseen = 0;      ///< What only the bike meets, and traffic drives through.
 inline constexpr int kObstacle = 8;    ///< What the bike can hit: hazards, traffic, pedestrians.
 inline constexpr int kPlayer = 9;      ///< The bike's colliders, which must be ones that `Senses`.
 inline constexpr int kKeepClear = 10;  ///< What else traffic keeps off: a passenger's zone, a ramp, an ambulance.
@@ -35,5 +37,16 @@ inline bool IsPlayer(const Collider& collider) { return collider.GetNode().Tag =
 
 /// Gives `node` its layer, its tag and a box that stands on it, centred at `middleZ`.
 Collider& AddStandingBox(Node& node, Vec3 size, int layer, std::string_view tag = {}, float middleZ = 0);
+
+/// Reports each time the bike begins to touch the collider of its node.
+class BikeTrigger : public Component {
+public:
+    explicit BikeTrigger(std::function<void()> onTouched) : onTouched_(std::move(onTouched)) {}
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+
+    std::function<void()> onTouched_;
+};
 
 }  // namespace game

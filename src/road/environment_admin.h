@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "road/line_manager.h"
-#include "road/objects/pursuer.h"
+#include "road/law/pursuer.h"
 #include "road/sections.h"
 #include "road/spawner/pool.h"
 #include "road/spawner/spawn_kind.h"

@@ -17,6 +17,7 @@ void BuildMapScene(Node& root);
 
 void AddFoundation(Node& lasting);
 void AddQuests(Node& lasting);
+void AddFeatures(Node& lasting);
 void AddRadio(Node& lasting);
 void AddLeague(Node& lasting);
 void AddCoins(Node& lasting);

@@ -8,6 +8,7 @@ void AddLastingObjects(Node& lasting) {
     // From the lowest layer up. None of them wakes before all stand.
     AddFoundation(lasting);
     AddQuests(lasting);
+    AddFeatures(lasting);
     AddRadio(lasting);
     AddLeague(lasting);
     AddCoins(lasting);

@@ -134,7 +134,7 @@ void Compose(Tile& tile, int variant) {
         LayPavement(tile, side, kWhole, plan.Kerb);
         PlantGutter(tile, side, {0, HasMosque(side == kLeftSide ? plan.Left : plan.Right) ? 5 : kTileLength}, variant);
     }
-    if (plan.Overhead) tile.Add(plan.Overhead().Placed({0, 0, 38.5f}));
+    if (plan.Overhead) tile.Add(plan.Overhead().Placed({0, 0, kOverheadZ}));
     if (plan.OnPavement) tile.Line(plan.OnPavement(), kRightSide, 31, kPavementX + 1.1f);
     BuildRow(tile, kLeftSide, 0, plan.Left, variant * 11);
     BuildRow(tile, kRightSide, 0, plan.Right, variant * 11 + 7);
@@ -145,6 +145,11 @@ void Compose(Tile& tile, int variant) {
 void BuildStreetTile(Node& node, int variant) {
     variant %= kStreetTileCount;
     Tile::Show(node, "street " + std::to_string(variant), [variant](Tile& tile) { Compose(tile, variant); });
+}
+
+bool HasFootbridge(int variant) {
+    const auto overhead = PlanOf(variant % kStreetTileCount).Overhead;
+    return overhead == BlueFootbridge || overhead == RedFootbridge;
 }
 
 }  // namespace game::art

@@ -31,6 +31,9 @@ inline constexpr int kTunnelTileCount = 3;
 // Each builder fills `node`. A variant beyond the count starts again at the first.
 
 void BuildStreetTile(Node& node, int variant);
+/// Where a footbridge, a gantry or bunting crosses a street tile.
+inline constexpr float kOverheadZ = 38.5f;
+bool HasFootbridge(int variant);
 
 struct AlleyTile {
     Node& ParkedCar;  ///< Stands in the alley's mouth with its tail to the road.

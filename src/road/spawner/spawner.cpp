@@ -159,6 +159,7 @@ void Spawner::SpawnPassenger(const Rule& rule, MakerDetails& details) {
 
 void Spawner::SpawnAmbulance(const Rule& rule, MakerDetails& details) {
     if (!details.BehindMe() || road_.AmblanceActive || road_.PoliceActivated() || EndTripIsOut()) return;
+    if (CurrentMatch().IsInOtherSide) return;
     if (road_.Sections.Has(SectionType::CrossRoad) || !CurrentMatch().CanMakeAmbulance() || !details.Rolls()) return;
 
     const int lane = road_.MyLineManager.RandomLine();

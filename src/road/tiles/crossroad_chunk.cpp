@@ -9,6 +9,8 @@
 #include "foundation/voices/driver_voices.h"
 #include "progression/quests/quest_manager.h"
 #include "road/contacts.h"
+#include "road/people/haji_firouz.h"
+#include "road/road_match.h"
 #include "road/road_vehicle.h"
 #include "road/traffic/cross_road_car.h"
 
@@ -40,6 +42,8 @@ CrossroadChunk::CrossroadChunk(const art::CrossroadTile& model)
       lights_(model.Lights),
       westEastCollider_(GetNode().AddChild("CrossGate", {0, 0, (model.EastboundZ + model.WestboundZ) / 2})) {
     AddStandingBox(SouthColider, {2 * art::kKerbX, 2, 0.5f}, layer::kKeepClear, {}, 0.25f);
+    SouthColider.Add<BikeTrigger>([this] { FineRunningBike(); });
+    OnActivated.Subscribe(HolidaySpot.AddChild("HajiFirouz").Add<HajiFirouz>(), &HajiFirouz::Renew);
     // A ray does not see the box that it starts in, so a car that is caught in the junction drives on out of it.
     const float crossStreetWidth = std::abs(model.EastboundZ - model.WestboundZ) + art::kLaneWidth;
     AddStandingBox(westEastCollider_, {2 * art::kPavementX, 2, crossStreetWidth}, layer::kCrossGate);
@@ -95,6 +99,13 @@ void CrossroadChunk::NoticeWaitingBike() {
     questPassed_ = true;
     QuestManager::Instance().StopBehindRedLight();
     DriverVoices::Instance().Play(DriverDiloges::RedLightStoping);
+}
+
+void CrossroadChunk::FineRunningBike() {
+    if (std::exchange(JarimeShodam, true)) return;
+    QuestManager::Instance().PassedRedLight();
+    CurrentMatch().PlayerAbused(Abuse::CrossRoad);
+    DriverVoices::Instance().Play(DriverDiloges::RedLineGoing);
 }
 
 CrossroadChunk& BuildCrossroadChunk(Node& node, int variant) {

@@ -36,6 +36,7 @@ private:
 
     void AddCrossingCars(const art::CrossroadTile& model);
     void NoticeWaitingBike();
+    void FineRunningBike();
 
     Animator& lights_;
     Node& westEastCollider_;

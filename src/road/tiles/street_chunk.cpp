@@ -2,6 +2,7 @@
 
 #include "art/city/street.h"
 #include "art/props/markers.h"
+#include "road/scenery/dynamic_shadow_system.h"
 
 namespace game {
 namespace {
@@ -14,6 +15,13 @@ Node& AddSigns(Node& tile, TrafficBoardType type) {
     return signs;
 }
 
+void AddShade(Node& tile, int variant) {
+    using enum DynamicShadowSystem::ShadowState;
+    // Every tile begins in the light, for a bike that missed the end of a shade as a ghost or in the metro.
+    AddShadowReciever(tile, 0, Light);
+    if (art::HasFootbridge(variant)) AddShadowReciever(tile, art::kOverheadZ + 1, Shadow);
+}
+
 }  // namespace
 
 void StreetChunk::ShowRule(SectionType rule) {
@@ -23,6 +31,7 @@ void StreetChunk::ShowRule(SectionType rule) {
 
 StreetChunk& BuildStreetChunk(Node& node, int variant) {
     art::BuildStreetTile(node, variant);
+    AddShade(node, variant);
     Node& noHorn = AddSigns(node, TrafficBoardType::NoHorn);
     return node.Add<StreetChunk>(noHorn, AddSigns(node, TrafficBoardType::NoPark));
 }

@@ -1,0 +1,22 @@
+#include "road/objects/pit.h"
+
+#include "art/props/hazards.h"
+#include "engine/audio/audio.h"
+#include "road/contacts.h"
+#include "road/road_match.h"
+
+namespace game {
+
+Pit::Pit() : Obstacle(ObstacleType::Pit, ObstacleField::NonStopple) {
+    const Vec3 size = art::BuildHazard(GetNode().AddChild("Model"), Type).Size;
+    // High enough for traffic to see and steer round.
+    AddStandingBox(GetNode(), {size.x, 1, size.z}, layer::kObstacle, tag::kObstacle);
+}
+
+void Pit::OnTriggerEnter(Collider& other) {
+    if (!IsPlayer(other)) return;
+    engine::PlaySound("effects/pit");
+    CurrentMatch().CarOnPit();
+}
+
+}  // namespace game
