@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "road/line_manager.h"
 #include "road/law/pursuer.h"
+#include "road/line_manager.h"
 #include "road/sections.h"
 #include "road/spawner/pool.h"
 #include "road/spawner/spawn_kind.h"

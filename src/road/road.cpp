@@ -4,31 +4,31 @@
 #include "art/city/street.h"
 #include "foundation/data/main_manager.h"
 #include "progression/holiday/features_system.h"
+#include "road/contacts.h"
+#include "road/environment_admin.h"
+#include "road/environment_manager.h"
 #include "road/law/mulct_manager.h"
 #include "road/law/police.h"
 #include "road/metro/other_side.h"
 #include "road/objects/bump.h"
+#include "road/objects/end_trip.h"
 #include "road/objects/jump_road.h"
 #include "road/objects/pit.h"
 #include "road/people/beggar.h"
+#include "road/people/npc.h"
+#include "road/people/passenger.h"
+#include "road/people/passenger_exit_plan.h"
 #include "road/people/passer.h"
 #include "road/pickups/coin_audio.h"
 #include "road/pickups/easter_egg.h"
 #include "road/pickups/lane_pickup.h"
-#include "road/scenery/dynamic_shadow_system.h"
-#include "road/scenery/water_hooz.h"
-#include "road/traffic/alarm_road.h"
-#include "road/traffic/ambulance.h"
-#include "road/contacts.h"
-#include "road/environment_admin.h"
-#include "road/environment_manager.h"
-#include "road/objects/end_trip.h"
-#include "road/people/npc.h"
-#include "road/people/passenger.h"
-#include "road/people/passenger_exit_plan.h"
 #include "road/road_tuning.h"
 #include "road/road_vehicle.h"
+#include "road/scenery/dynamic_shadow_system.h"
+#include "road/scenery/water_hooz.h"
 #include "road/tiles/chunk_maker.h"
+#include "road/traffic/alarm_road.h"
+#include "road/traffic/ambulance.h"
 #include "road/traffic/obstacle_car.h"
 
 namespace game {
@@ -82,7 +82,8 @@ void StockPools(EnvironmentAdmin& road) {
     road.GivePool(SpawnKind::Helmet, {Make<EO_Helmet>});
     road.GivePool(SpawnKind::MetroIntro, {Make<Metro_Intro>});
     road.GivePool(SpawnKind::JumpRoad, {Make<JumpRoad>});
-    if (FeaturesSystem::Instance().GetCurrentFeatures().EasterEgg) road.GivePool(SpawnKind::EasterEgg, {Make<EasterEgg>});
+    if (FeaturesSystem::Instance().GetCurrentFeatures().EasterEgg)
+        road.GivePool(SpawnKind::EasterEgg, {Make<EasterEgg>});
 }
 
 /// What the things on the road need around them.

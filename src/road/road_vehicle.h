@@ -61,7 +61,11 @@ public:
     virtual void Crash(CrashType type, EnvironmentObject* object) = 0;
     /// The run-up to a ramp: `jumpSpeed` is to be reached `distance` beyond `startZ`.
     virtual void EnterToJumpPos(float jumpSpeed, float startZ, float distance) = 0;
+    /// Flies for `kJumpSeconds` at `kJumpSpeedRatio` times its speed, up to `kJumpHeight`, and lands by itself.
     virtual void Jump() = 0;
+    static constexpr float kJumpSeconds = 1.2f;
+    static constexpr float kJumpHeight = 3.2f;
+    static constexpr float kJumpSpeedRatio = 2;
     virtual void ActiveHelmet() = 0;
 
 protected:

@@ -5,6 +5,7 @@
 #include "match/core_manager.h"
 #include "match/display_link.h"
 #include "match/on_foot/driver_controller.h"
+#include "road/metro/other_side.h"
 #include "scenes/builders.h"
 
 namespace game {
@@ -27,6 +28,7 @@ void BuildMapScene(Node& root) {
     auto& camera = root.AddChild("CameraSystem").Add<CameraSystem>();
     const Road road = BuildRoad(root, camera.GameMainCamera);
     auto& match = root.AddChild("Match").Add<CoreManager>(road, camera);
+    match.OnMetroKey.Subscribe(OtherSide::Instance(), &OtherSide::Toggle);
     const Displays displays = BuildDisplays(root);
     root.Add<DisplayLink>(match, displays);
     BuildDriverController(root);

@@ -54,6 +54,7 @@ void FakeMatch::Update() {
 
 void FakeMatch::GoTo(bool metro) {
     IsInOtherSide = metro;
+    Ascents += !metro;
     PlayerBike().CarTransform().SetY(metro ? -kMetroDepth : 0);
     road_.DeleteForwardEO(50);
     road_.DeleteAroundEnvironmentObject(PlayerBike().Z(), 100);

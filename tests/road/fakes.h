@@ -69,6 +69,7 @@ public:
     std::vector<int> Eggs;
     std::vector<bool> Bumps;
     int Pits = 0;
+    int Ascents = 0;  ///< From the metro.
     std::vector<game::EOIType> Cards;
     std::vector<game::Abuse> Abuses;
     bool SirenShown = false;

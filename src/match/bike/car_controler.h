@@ -102,12 +102,8 @@ public:
     // Jumps
 
     void EnterToJumpPos(float jumpSpeed, float startZ, float distance) override;
-    /// Flies for `kJumpSeconds` at `kJumpSpeedRatio` times its speed, up to `kJumpHeight`, and lands by itself.
     void Jump() override;
     void JumpBackToIdle();
-    static constexpr float kJumpSeconds = 1.2f;
-    static constexpr float kJumpHeight = 3.2f;
-    static constexpr float kJumpSpeedRatio = 2;
     /// A cry from the rider or a passenger, for a jump or else a near miss.
     void PlayJumpAndMooiiDrvierOrPassengers(bool jump) const;
 

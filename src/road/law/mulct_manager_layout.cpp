@@ -10,16 +10,17 @@ MulctManager& BuildMulctManager(Node& parent) {
     Node& banner = AddRect(canvas, "FineBanner", Inside(anchor::kTop, {0, 116}, {470, 104}));
     Node& ticket = AddPaper(banner, "Ticket", Fill());
 
-    Image& stub = AddImage(ticket, "Stub", Inside(anchor::kRight, {8, 0}, {112, 88}), kRed);
-    stub.Radius = 14;
+    Image& stub = AddImage(ticket, "Stub", Inside(anchor::kRight, {8, 0}, {112, 88}), {.Tint = kRed, .Radius = 14});
     AddIcon(stub.GetNode(), "Icon", Inside(anchor::kTop, {0, 6}, {44, 44}), "alert");
     AddText(stub.GetNode(), "Title", BottomBand(40), Text("street.fine"), Sized(kBody, 24));
 
     const Vec2 line{320, 48};
-    Label& name = AddText(ticket, "AbuseName", Inside(anchor::kTopRight, {136, 6}, line), {}, Right(Inked(kBody, kNavy)));
+    Label& name =
+        AddText(ticket, "AbuseName", Inside(anchor::kTopRight, {136, 6}, line), {}, Right(Inked(kBody, kNavy)));
     Label& price = AddText(ticket, "AbusePrice", Inside(anchor::kBottomRight, {136, 6}, line), {},
                            Right(Inked(Sized(kNumber, 32), kRed)));
-    return canvas.Add<MulctManager>(engine::AddShowMotion(banner, {.SlideFrom = {0, 60}, .Pops = &ticket}), name, price);
+    return canvas.Add<MulctManager>(engine::AddShowMotion(banner, {.SlideFrom = {0, 60}, .Pops = &ticket}), name,
+                                    price);
 }
 
 }  // namespace game

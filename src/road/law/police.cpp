@@ -79,12 +79,9 @@ void Police::Deactive() {
 
 void Police::Update() {
     switch (CurrentPoliceCar) {
-        case PoliceCarState::Stand:
-            return Watch();
-        case PoliceCarState::Detecting:
-            return Chase();
-        case PoliceCarState::Gereftan:
-            return GetNode().SetZ(PlayerBike().PoliceBackCarPosition().z);
+        case PoliceCarState::Stand: return Watch();
+        case PoliceCarState::Detecting: return Chase();
+        case PoliceCarState::Gereftan: return GetNode().SetZ(PlayerBike().PoliceBackCarPosition().z);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "road/metro/metro_chunk.h"
 
 #include "art/city/street.h"
+#include "foundation/data/enum_names.h"
 #include "road/contacts.h"
 #include "road/line_manager.h"
 #include "road/objects/obstacle.h"

@@ -17,7 +17,9 @@ constexpr float kRoadWorksZ = 10;
 /// Shares of the flight.
 constexpr float kCoinPlaces[] = {0.25f, 0.35f, 0.45f, 0.55f, 0.65f, 0.75f};
 
-float FlightLength() { return StreetTuning::Get().JumpSpeed * JumpRoad::kFlightSpeedRatio * JumpRoad::kFlightSeconds; }
+float FlightLength() {
+    return StreetTuning::Get().JumpSpeed * RoadVehicle::kJumpSpeedRatio * RoadVehicle::kJumpSeconds;
+}
 
 }  // namespace
 
@@ -49,7 +51,7 @@ void JumpRoad::HangCoins() {
     const Maker* coins = EnvironmentAdmin::Instance().MakerOf(SpawnKind::Coin);
     for (const float share : kCoinPlaces) {
         auto* coin = coins ? dynamic_cast<Coin*>(coins->MyPool.GetFreeRandom()) : nullptr;
-        const Vec3 place(0, 4 * kFlightHeight * share * (1 - share), share * Length - kBikeNose);
+        const Vec3 place(0, 4 * RoadVehicle::kJumpHeight * share * (1 - share), share * Length - kBikeNose);
         if (coin) coin->JumpCoinActive(coinParent_, place, CurrentLineNumber, *MyLineManager);
     }
 }

@@ -8,11 +8,6 @@ namespace game {
 /// works beyond it and passes through an arc of coins, which it borrows from the spawner's pool.
 class JumpRoad : public Obstacle {
 public:
-    /// The flight that a bike makes from it, and that it is laid out for.
-    static constexpr float kFlightSeconds = 1.2f;
-    static constexpr float kFlightHeight = 3.2f;
-    static constexpr float kFlightSpeedRatio = 2;
-
     JumpRoad();
 
     void Activate(int lineNumber, float z, LineManager& lines) override;

@@ -1,7 +1,6 @@
 #include "road/objects/pit.h"
 
 #include "art/props/hazards.h"
-#include "engine/audio/audio.h"
 #include "road/contacts.h"
 #include "road/road_match.h"
 
@@ -14,9 +13,7 @@ Pit::Pit() : Obstacle(ObstacleType::Pit, ObstacleField::NonStopple) {
 }
 
 void Pit::OnTriggerEnter(Collider& other) {
-    if (!IsPlayer(other)) return;
-    engine::PlaySound("effects/pit");
-    CurrentMatch().CarOnPit();
+    if (IsPlayer(other)) CurrentMatch().CarOnPit();
 }
 
 }  // namespace game
