@@ -74,7 +74,8 @@ TEST_F(Ramps, ABumpHasOneGapAndAPitJoltsOnce) {
         Roll(10);
         Advance(-10);
     }
-    EXPECT_TRUE(std::ranges::is_permutation(Match->Bumps, std::vector{true, false, false, false}));
+    EXPECT_EQ(Match->Bumps.size(), 4u);
+    EXPECT_EQ(std::count(Match->Bumps.begin(), Match->Bumps.end(), true), 1);
 
     Place(SpawnKind::Pit, 3, 20);
     Roll(30);
