@@ -19,7 +19,8 @@ Toast& BuildToast(Node& parent) {
     using engine::Ease;
     // Under the pages, since a crash can finish a quest and a pause holds the toast.
     Node& canvas = AddCanvas(parent, "QuestToasts", order::kScenePage - 1);
-    Node& slab = AddRect(canvas, "Toast", Inside(anchor::kTop, {0, 104}, {540, 92}));
+    // Between the pedals: the top belongs to fines and warnings.
+    Node& slab = AddRect(canvas, "Toast", Inside(anchor::kBottom, {28, 26}, {530, 92}));
     slab.SetActive(false);
     Confetti& confetti = AddConfetti(slab, {224, 0});
     AddShadow(slab, 46);
@@ -33,7 +34,7 @@ Toast& BuildToast(Node& parent) {
     auto& motion = slab.Add<Animator>();
     auto& toast = canvas.Add<Toast>(QuestToast::View{slab, motion, text});
     const Vec3 in = slab.LocalPosition();
-    const Vec3 out = in + Vec3(0, 230, 0);
+    const Vec3 out = in - Vec3(0, 150, 0);
     Clip coming = Clip::Once(0.35f).Move(slab, {{0, out}, {0.35f, in, Ease::Overshoot}});
     if constexpr (requires { toast.PlaySound(); }) coming.Event(0.1f, [&toast] { toast.PlaySound(); });
     motion.AddState("Coming", std::move(coming));
