@@ -11,6 +11,7 @@
 #include "devtools/widgets_scene.h"
 #include "devtools/workshop_scene.h"
 #include "engine/scene/scene_manager.h"
+#include "minigames/flat_tire/flat_tire.h"
 #include "minigames/lane_swap/lane_swap.h"
 
 namespace game {
@@ -22,6 +23,7 @@ void RegisterDevScenes() {
     scenes.Register("TestMotion", BuildTestMotionScene);
     scenes.Register("TestEditor", BuildTestEditorScene);
     scenes.Register("TestTeaser", BuildTestTeaserScene);
+    scenes.Register("FlatTire", BuildFlatTire);
     scenes.Register("LaneSwap", BuildLaneSwap);
     scenes.Register("Sample", BuildSampleScene);
     scenes.Register("Widgets", BuildWidgetsScene);

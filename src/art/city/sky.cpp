@@ -217,6 +217,7 @@ private:
     void Apply() {
         if (!camera_) return;
         const bool underground = camera_->GetNode().Position().y < -1;
+        if (std::exchange(underground_, underground) == underground) return;
         camera_->Air = underground ? kUnderground : kMorning;
         camera_->Background = camera_->Air.Haze;
         sky_.SetEnabled(!underground);
@@ -224,6 +225,7 @@ private:
 
     Handle<Camera> camera_;
     MeshRenderer& sky_;
+    std::optional<bool> underground_;
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Fingers and keys.
 #include "driver/commands/commands.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_manager.h"
 
 namespace driver {
 namespace {
@@ -36,6 +38,36 @@ void Drag(Driver& driver, Words& words) {
     driver.Fingers.Drag(finger, from, to, words.Steps());
 }
 
+/// Where the main camera sees the node that the next word names.
+engine::Vec2 ReadNodePixel(Words& words) {
+    const std::string name = words.Word();
+    const engine::Node* scene = engine::SceneTree().FindRoot(engine::SceneTree().ActiveName());
+    const engine::Node* node = scene ? scene->FindChild(name) : nullptr;
+    if (!node || !node->IsShown() || !engine::Camera::Main()) throw Failure("the scene shows no " + name);
+    return engine::Camera::Main()->WorldToScreen(node->Position());
+}
+
+void Carry(Driver& driver, Words& words) {
+    const engine::Vec2 from = ReadNodePixel(words);
+    const engine::Vec2 to = ReadNodePixel(words);
+    driver.Fingers.Drag(0, from, to, words.Steps());
+}
+
+void Circle(Driver& driver, Words& words) {
+    constexpr float kRadius = 90;
+    const engine::Vec2 centre = ReadNodePixel(words);
+    const double turns = words.Number();
+    const int steps = std::max(1, words.Steps());
+    const auto at = [&](int step) {
+        const double angle = 2 * engine::kPi * turns * step / steps;
+        return centre + kRadius * engine::Vec2(std::sin(angle), -std::cos(angle));
+    };
+    for (int step = 0; step <= steps; ++step) {
+        driver.Fingers.Touch(0, step == 0 ? TouchPhase::Began : TouchPhase::Moved, at(step));
+    }
+    driver.Fingers.Touch(0, TouchPhase::Ended, at(steps));
+}
+
 void Key(Driver& driver, Words& words) {
     const std::string name = words.Word();
     const std::optional<engine::Key> key = engine::KeyNamed(name);
@@ -61,6 +93,8 @@ constexpr Command kCommands[] = {
     {"release NAME", [](Driver& driver, Words& words) { driver.Fingers.Release(words.Text()); }},
     {"touch down|move|up FINGER X Y", Touch},
     {"drag FINGER X1 Y1 X2 Y2 S", Drag},
+    {"carry NODE NODE S", Carry},
+    {"circle NODE TURNS S", Circle},
     {"swipe left|right",
      [](Driver& driver, Words& words) { driver.Fingers.Swipe(words.Either("left", "right") ? -1 : 1); }},
     {"back", [](Driver& driver, Words&) { driver.Fingers.Strike(engine::Key::Escape); }},
