@@ -66,8 +66,7 @@ Node& AddQuestsPage(Node& pages) {
 }  // namespace
 
 MenuFirstPageScript& BuildFirstPage(Node& canvas, Node& pages) {
-    Node& root = AddSheet(canvas, "FirstPage", {.SlideFrom = {40, 0}, .Seconds = 0.3f}).Root;
-    root.SetActive(false);
+    Node& root = AddPanelSheet(canvas, "FirstPage");
 
     Node& column = AddSideColumn(root);
     Node& logo = AddRect(column, "Logo", At({0, 215}, {440, 220}));

@@ -19,9 +19,7 @@ theme::Card& AddGenderCard(Node& panel, int index, std::string name, int rider, 
 }  // namespace
 
 LoginPageMenu& BuildLoginPage(Node& canvas) {
-    Node& root = AddRect(canvas, "LoginPage");
-    root.SetActive(false);
-    engine::AddShowMotion(root, {.SlideFrom = {60, 0}, .OnHidden = [&root] { root.SetActive(false); }});
+    Node& root = AddPanelSheet(canvas, "LoginPage");
     root.Add<engine::Control>();
     AddPicture(root, "Logo", At({-290, 120}, {620, 310}), art::kLogo);
 

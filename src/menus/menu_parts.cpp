@@ -12,6 +12,13 @@ Sheet AddSheet(Node& parent, std::string name, engine::ShowMotion motion) {
     return {root, engine::AddShowMotion(root, std::move(motion))};
 }
 
+Node& AddPanelSheet(Node& parent, std::string name) {
+    Node& root = AddRect(parent, std::move(name));
+    root.SetActive(false);
+    engine::AddShowMotion(root, {.SlideFrom = {40, 0}, .OnHidden = [&root] { root.SetActive(false); }});
+    return root;
+}
+
 Node& AddSideColumn(Node& page) {
     AddImage(page, "Shade", {.AnchorMin = {1, 0}, .AnchorMax = {1, 1}, .Size = {1160, 600}},
              {.Tint = theme::kDeep.WithAlpha(0.5f), .Softness = 260});

@@ -12,6 +12,9 @@ struct Sheet {
     Animator& Motion;
 };
 Sheet AddSheet(Node& parent, std::string name, engine::ShowMotion motion = {});
+/// A sheet whose node starts hidden and hides again whenever the sheet has gone; so it comes only once its node is
+/// shown as well.
+Node& AddPanelSheet(Node& parent, std::string name);
 
 /// A shaded column along the right edge. Put things on it with `At`; it is 420×720.
 Node& AddSideColumn(Node& page);
