@@ -21,9 +21,9 @@ theme::Card& AddGenderCard(Node& panel, int index, std::string name, int rider, 
 LoginPageMenu& BuildLoginPage(Node& canvas) {
     Node& root = AddPanelSheet(canvas, "LoginPage");
     root.Add<engine::Control>();
-    AddPicture(root, "Logo", At({-290, 120}, {620, 310}), art::kLogo);
+    AddPicture(root, "Logo", At({350, 190}, {520, 260}), art::kLogo);
 
-    Node& panel = theme::AddPanel(root, "Panel", Inside(anchor::kRight, {40, -16}, {468, 540}));
+    Node& panel = theme::AddPanel(root, "Panel", At({-350, -50}, {468, 540}));
     theme::AddTileBand(panel, TopBand(32, 14, 16));
     theme::AddHeading(panel, At(anchor::kTop, {0, -6}, {380, 76}), Text("menu.login.title"), "account");
     PersianInputField& name = AddPersianInputField(panel, "Name", TopBand(80, 70, 32), Text("menu.login.hint"));

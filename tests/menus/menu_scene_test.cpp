@@ -69,8 +69,8 @@ TEST_F(HubTest, TheRatingIsSuggestedOnceAndItsButtonGoesForThisVersionOnly) {
     Store.Values["HLXK-IsRated"] = std::string("99");
     OpenFirstPage();
     Run("tap Start \n back \n until button RateLater \n tap RateLater \n wait 3 \n expect not button RateLater");
-    Run("expect stored.HLXK-LastSuggestTime == 1 \n expect intents.count == 0");
-    Run("tap Rate \n until button RateNow \n tap RateNow \n wait 0.1 \n expect intents.count == 1");
+    Run("expect stored.HLXK-LastSuggestTime == 1 \n expect links.count == 0");
+    Run("tap Rate \n until button RateNow \n tap RateNow \n wait 0.1 \n expect links.count == 1");
     Run("expect not button Rate \n restart \n until button Start \n expect not button Rate");
 }
 
@@ -96,7 +96,7 @@ TEST_F(HubTest, EachMenuGrantsByItsOwnCategories) {
     GrantGift(GiftMenu::Taxi, 92, 500);
     EXPECT_EQ(Main().Coin(), 1'001'500);
     EXPECT_TRUE(DataBase::Instance().Drivers[2].Purchased());
-    EXPECT_FALSE(DataBase::Instance().Drivers[3].Purchased());
+    EXPECT_FALSE(DataBase::Instance().Drivers[1].Purchased());
     EXPECT_EQ(Player().PlayerCar().size(), 3u);
 }
 

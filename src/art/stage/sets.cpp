@@ -148,7 +148,7 @@ Node& BuildTurntable(Node& spot) {
     Node& table = spot.AddChild("Turntable");
     AddModel(table, "stage/deck", Deck).CastsShadow = false;
     table.Add<Animator>().AddState(
-        "Swaying", engine::Clip::Loop(12).Turn(table, {{0, {0, 14, 0}}, {6, {0, -22, 0}}, {12, {0, 14, 0}}}));
+        "Swaying", engine::Clip::Loop(12).Turn(table, {{0, {0, 20, 0}}, {6, {0, -10, 0}}, {12, {0, 20, 0}}}));
     return table.AddChild("Top", {0, kDeckHeight, 0});
 }
 

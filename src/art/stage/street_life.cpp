@@ -68,10 +68,11 @@ void MenuPeapleCar::Check() {
 
 void AddTraffic(Node& stage) {
     constexpr float kSeconds = 8;
-    // The outer lane is left to the rider at the kerb.
+    // The outer lane is left to the rider at the kerb, and all keep to the left, away from the camera.
+    constexpr float kBerth = 0.8f;
     for (int lane = 0; lane < kLaneCount - 1; ++lane) {
-        const auto at = [lane](float z) { return Vec3(LaneX(lane), 0, z); };
-        const Vec3 start = at(22 - 9.f * lane);
+        const auto at = [lane](float z) { return Vec3(LaneX(lane) - kBerth, 0, z); };
+        const Vec3 start = at(24 - 12.f * lane);
         Node& run = stage.AddChild("Lane", start);
         std::vector<Node*> cars;
         for (const ObstacleCarType type : AllOf<ObstacleCarType>()) {
@@ -83,8 +84,8 @@ void AddTraffic(Node& stage) {
         auto& traffic = run.Add<MenuPeapleCar>(std::move(cars), animator, lane + 1);
         // Slowly past the player, and then briskly into the haze.
         const engine::Keys<Vec3> way{{0, start},
-                                     {3.5f, at(50), Ease::Linear},
-                                     {5.5f, at(85), Ease::Linear},
+                                     {4, at(50), Ease::Linear},
+                                     {6, at(85), Ease::Linear},
                                      {kSeconds, at(kHazeEnd + 20), Ease::Linear}};
         animator.AddState("Driving", Clip::Loop(kSeconds).Move(run, way).Event(0, [&traffic] { traffic.Check(); }));
     }

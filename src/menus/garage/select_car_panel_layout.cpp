@@ -20,7 +20,7 @@ Place Row(int index) { return TopBand(kRow, kMargin + index * kRowPitch, kMargin
 
 Button& AddArrow(Node& page, std::string name, float side, const char* icon, engine::Key key) {
     theme::PushButton& arrow =
-        theme::AddRoundButton(page, std::move(name), At({kBikeX + side * 350, -30}, {92, 92}), icon);
+        theme::AddRoundButton(page, std::move(name), At({kBikeX + side * 340, -30}, {92, 92}), icon);
     arrow.Shortcut = key;
     return arrow;
 }
