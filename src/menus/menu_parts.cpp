@@ -36,7 +36,7 @@ Label& AddTitle(Node& page, std::string title, const std::string& icon) {
 
 theme::PushButton& AddDockButton(Node& page, std::string name, int slot, const std::string& icon, std::string caption,
                                  theme::Role role) {
-    const Place place = Inside(anchor::kBottomLeft, {36 + 112.f * slot, 48}, {78, 78});
+    const Place place = Inside(anchor::kBottomLeft, {26 + 100.f * slot, 48}, {78, 78});
     return theme::AddRoundButton(page, std::move(name), place, icon, role, std::move(caption));
 }
 

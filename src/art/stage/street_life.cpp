@@ -118,7 +118,7 @@ Animator& AddPigeons(Node& node) {
     Clip pecking = Clip::Loop(2.4f), flying = Clip::Once(kFlightSeconds);
     for (int i = 0; i < kCount; ++i) {
         const Vec3 home(random.Range(-0.5f, 0.7f), 0, i * 0.45f - 0.9f);
-        const Vec3 away = home + Vec3(random.Range(-9, -2), random.Range(9, 14), random.Range(12, 20));
+        const Vec3 away = home + Vec3(random.Range(-2, 4), random.Range(8, 12), random.Range(12, 20));
         const float yaw = random.Range(60, 300), delay = random.Range(0.05f, 0.5f), peck = 0.1f + 0.4f * i;
         const Vec3 heading = engine::ToEuler(engine::LookRotation(away - home));
 
