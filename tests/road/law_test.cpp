@@ -81,6 +81,14 @@ TEST_F(Law, ThePoliceChaseOnlyWhomTheySawAndWaitForARiderOnFoot) {
     EXPECT_TRUE(Match->SirenShown);
 }
 
+TEST_F(Law, ThePoliceCarLooksAheadOfEachSide) {
+    const auto& police = Place<Police>(SpawnKind::Police, 0, 20);
+    Place(SpawnKind::Obstacle, 0, 28, ObstacleType::Beton);
+    Step();
+    EXPECT_TRUE(police.CheckLeft() && police.CheckForward());
+    EXPECT_FALSE(police.CheckRight());
+}
+
 TEST_F(Law, ASlowBikeIsArrestedFromTheNextLaneWithoutAFine) {
     const float& arrests = Count(QuestType::GereftanPolice);
     for (const auto& [bikeLane, policeLane] : {std::pair{0, 1}, {1, 0}, {2, 1}, {3, 2}}) {

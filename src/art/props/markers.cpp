@@ -6,6 +6,7 @@
 #include "engine/animation/motions.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
+#include "foundation/data/enum_names.h"
 
 namespace game::art {
 
@@ -67,6 +68,44 @@ class FacingCamera : public Component {
     void LateUpdate() override {
         if (const Camera* camera = Camera::Main()) GetNode().SetRotation(camera->GetNode().Rotation());
     }
+};
+
+/// A unit high, standing on the origin.
+Shape BeaconFace(Beacon beacon) {
+    const auto layer = [](const Outline& outline, Color color, float scale, int order) {
+        return Plate(outline, color).Scaled(scale).At({0, 0.5f, -0.01f * order}).Glowing();
+    };
+    if (beacon == Beacon::Prize) {
+        const Outline star = Star(0.62f, 0.55f, 5);
+        return layer(star, kNavy, 1, 0) + layer(star, kGold, 0.78f, 1);
+    }
+    if (beacon == Beacon::Charity) {
+        const Outline heart{{0, -0.3f}, {0.3f, 0.04f},   {0.27f, 0.21f},  {0.13f, 0.26f},
+                            {0, 0.13f}, {-0.13f, 0.26f}, {-0.27f, 0.21f}, {-0.3f, 0.04f}};
+        return layer(Ellipse(Vec2(0.45f), 12), kGreen, 1, 0) + layer(heart, kChalk, 1, 1);
+    }
+    const Outline triangle{{-0.6f, -0.35f}, {0.6f, -0.35f}, {0, 0.68f}};
+    return layer(triangle, kRed, 1, 0) + layer(triangle, kChalk, 0.62f, 1) +
+           layer(Span({-0.05f, -0.02f}, {0.05f, 0.26f}), kCharcoal, 1, 2) +
+           layer(Span({-0.05f, -0.17f}, {0.05f, -0.07f}), kCharcoal, 1, 2);
+}
+
+/// Scales a beacon with its distance down the road from the main camera.
+class KeepsItsSize : public Component {
+public:
+    explicit KeepsItsSize(Node& sign) : sign_(sign) {}
+
+private:
+    void LateUpdate() override {
+        constexpr float kSizePerDistance = 0.034f, kLargest = 2.6f;
+        const Camera* camera = Camera::Main();
+        const float ahead = camera ? GetNode().Position().z - camera->GetNode().Position().z : 0;
+        const float size = std::min(ahead * kSizePerDistance, kLargest) * glm::smoothstep(16.f, 24.f, ahead);
+        sign_.SetActive(size > 0);
+        if (size > 0) sign_.SetLocalScale(size);
+    }
+
+    Node& sign_;
 };
 
 constexpr float kGateX = 1.3f, kGateY = 4.6f;
@@ -148,6 +187,12 @@ void BuildBadge(Node& node, Badge badge) {
         return BadgeFace(badge);
     }).CastsShadow = false;
     face.Add<FacingCamera>();
+}
+
+void AddBeacon(Node& node, Beacon beacon, float height) {
+    Node& sign = node.AddChild("Beacon", {0, height, 0});
+    AddModel(sign, "props/beacon " + NameOf(beacon), [beacon] { return BeaconFace(beacon); }).CastsShadow = false;
+    node.Add<KeepsItsSize>(sign);
 }
 
 void BuildDropOffMarker(Node& node, bool right, engine::MaterialRef surface) {

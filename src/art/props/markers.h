@@ -22,6 +22,11 @@ enum class Badge { Parcel, Vip };
 /// A round badge that faces the camera, centred on the node: for above a passenger's head.
 void BuildBadge(Node& node, Badge badge);
 
+enum class Beacon { Danger, Prize, Charity };
+/// Says from afar what a small thing is, with a sign `height` above it: a warning triangle, a star or a heart. The sign
+/// keeps its size on the screen, and shrinks away as the thing itself becomes plain to see.
+void AddBeacon(Node& node, Beacon beacon, float height);
+
 /// A strip with arrows, centred on the node, that runs beside the bike while a passenger wants to get off. It takes
 /// the `Tint` of `surface`, which the markers of both sides can share; its arrows point to the right or the left.
 void BuildDropOffMarker(Node& node, bool right, engine::MaterialRef surface);

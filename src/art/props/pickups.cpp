@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "art/props/markers.h"
 #include "art/props/road_marks.h"
 #include "engine/animation/animator.h"
 #include "engine/render/effects.h"
@@ -113,12 +114,13 @@ Pickup Assemble(Node& node, const std::string& name, Shape (*build)(), float sec
     return {animator, renderer, Vec3(1.1f), kHover};
 }
 
-/// The rarer pickups stand in a golden glow.
+/// The rarer pickups stand in a golden glow, under a star.
 Pickup Shining(const Pickup& pickup, Color paint = engine::kWhite) {
     auto& glow =
         pickup.Motion.GetNode().AddChild("Glow", {0, 0, 0.6f}).Add<engine::Sprite>(engine::kSoftDisc, Vec2(2.6f));
     glow.FacesCamera = true;
     glow.Tint = Rgb(0xFFE27A, 0.85f);
+    AddBeacon(*pickup.Motion.GetNode().Parent(), Beacon::Prize, 1.9f);
     pickup.Renderer.Paint = paint;
     return pickup;
 }

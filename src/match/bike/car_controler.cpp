@@ -29,7 +29,7 @@ constexpr float kHornSeconds = 3;
 constexpr float kCrashCameraDelay = 1;
 constexpr float kRiderCriesChance = 0.6f;
 constexpr Vec3 kBoardingPlace{0.6f, 0, -0.5f};
-constexpr Vec3 kPolicePlace{0, 0, -5};
+constexpr Vec3 kPolicePlace{0, 0, -0.2f};
 
 /// What entering a state changes in the bike's looks; the rest stays as it was.
 struct StateLook {

@@ -7,7 +7,8 @@ namespace game {
 MulctManager& BuildMulctManager(Node& parent) {
     using namespace theme;
     Node& canvas = AddCanvas(parent, "Fines", order::kScene + 5);
-    Node& banner = AddRect(canvas, "FineBanner", Inside(anchor::kTop, {0, 116}, {470, 104}));
+    // Over the mirror, where it hides neither the road nor a toast.
+    Node& banner = AddRect(canvas, "FineBanner", Inside(anchor::kTop, {0, 4}, {470, 108}));
     Node& ticket = AddPaper(banner, "Ticket", Fill());
 
     Image& stub = AddImage(ticket, "Stub", Inside(anchor::kRight, {8, 0}, {112, 88}), {.Tint = kRed, .Radius = 14});

@@ -21,6 +21,7 @@ constexpr float kHeadStartSeconds = 2;
 constexpr float kStandstillSeconds = 1;
 constexpr float kTicketSeconds = 2;
 constexpr float kSteering = 10;
+constexpr float kDistanceDetect = 10;
 
 const StreetTuning::PoliceRules& Rules() { return StreetTuning::Get().Police; }
 
@@ -83,6 +84,11 @@ void Police::Update() {
         case PoliceCarState::Detecting: return Chase();
         case PoliceCarState::Gereftan: return GetNode().SetZ(PlayerBike().PoliceBackCarPosition().z);
     }
+}
+
+bool Police::IsClearAt(float x) const {
+    const engine::Ray ahead{GetNode().ToWorld({x, 0.6f, car_.Size.z / 2 + 0.1f}), GetNode().Forward()};
+    return !engine::Raycast(ahead, kDistanceDetect, layer::kSeenByTraffic);
 }
 
 bool Police::CanSeeBike() const {
@@ -155,7 +161,7 @@ void Police::DrawUpBesideBike() {
     car_.BodyAnimator.SetTrigger("Wasted");
 
     const float side = bikeIsRight ? 1 : -1;
-    Stand(officer_, {side * 1.7f, 0, PlayerBike().Z() - Z() + 2.8f}, 180 - side * 20);
+    Stand(officer_, {side * 3.7f, 0, PlayerBike().Z() - Z() + 1.8f}, 180 + side * 35);
     officer_.Motion.SetTrigger("Wasted");
 }
 

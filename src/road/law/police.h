@@ -18,9 +18,15 @@ public:
     bool CanDeactive(float referenceZ) const override;
     void Deactive() override;
 
+    /// Whether the way is clear ahead of its left side, its middle and its right side.
+    bool CheckLeft() const { return IsClearAt(-car_.Size.x / 2); }
+    bool CheckForward() const { return IsClearAt(0); }
+    bool CheckRight() const { return IsClearAt(car_.Size.x / 2); }
+
 private:
     void Update() override;
 
+    bool IsClearAt(float x) const;
     void NoticeOffence();
     bool CanSeeBike() const;
     void Watch();

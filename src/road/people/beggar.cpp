@@ -1,6 +1,7 @@
 #include "road/people/beggar.h"
 
 #include "art/people/figure.h"
+#include "art/props/markers.h"
 #include "art/props/pickups.h"
 #include "foundation/data/main_manager.h"
 #include "foundation/voices/driver_voices.h"
@@ -16,6 +17,7 @@ Beggar::Beggar()
     art::BuildBeggar(figure_);
     art::BuildCoin(coin_);
     coin_.SetLocalScale(0.4f);
+    art::AddBeacon(GetNode(), art::Beacon::Charity, 2);
     AddStandingBox(GetNode(), {1.8f, 1.8f, 2}, layer::kKeepClear);
 }
 

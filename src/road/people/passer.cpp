@@ -1,5 +1,6 @@
 #include "road/people/passer.h"
 
+#include "art/props/markers.h"
 #include "engine/animation/animator.h"
 #include "foundation/data/main_manager.h"
 #include "foundation/data/user.h"
@@ -34,6 +35,7 @@ Passer::Passer(PassengerType type)
       walker_(GetNode().AddChild("Walker")),
       scareZone_(AddScareZone(walker_)) {
     AddStandingBox(walker_, {0.6f, 1.8f, 0.6f}, layer::kObstacle, tag::kObstacle);
+    art::AddBeacon(walker_, art::Beacon::Danger, 2);
     scareZone_.GetNode().Add<BikeTrigger>([this] {
         if (PlayerBike().Speed() > kHarmlessSpeed) Danger();
     });

@@ -4,6 +4,7 @@
 #include "driver/commands/commands.h"
 #include "foundation/data/enum_names.h"
 #include "road/environment_admin.h"
+#include "road/people/passenger.h"
 #include "road/road_vehicle.h"
 #include "road/tiles/chunk_maker.h"
 
@@ -30,6 +31,10 @@ void Place(Driver&, Words& words) {
         placed = road.Place(*kind, lane, z);
     } else if (const auto hazard = ParseEnum<ObstacleType>(name)) {
         placed = road.Place(SpawnKind::Obstacle, lane, z, *hazard);
+    } else if (name == "Parcel") {
+        auto* sender = dynamic_cast<Passenger*>(road.Place(SpawnKind::Passenger, lane, z));
+        if (sender) sender->WithShipment = true;
+        placed = sender;
     } else if (name == "NoHorn" || name == "NoStop") {
         road.Sections.Add({z, z + art::kTileLength, *ParseEnum<SectionType>(name)});
     } else {
