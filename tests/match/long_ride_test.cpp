@@ -15,7 +15,8 @@ TEST_F(LongRideTest, HalfAnHourMeetsEveryKindAndIsNeverStuck) {
     std::set<std::string> met;
     float markZ = 0;
     int stepsAtMark = 0, longestHalt = 0;
-    const engine::Tracked watcher;
+    struct : engine::Tracked {
+    } watcher;
     Driver().Game.OnStepped.Subscribe(watcher, [&](auto) {
         if (!CoreManager::Find()) return;
         for (const EnvironmentObject* object : Road().ActiveEnvironments()) {
