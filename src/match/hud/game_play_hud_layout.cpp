@@ -34,14 +34,13 @@ Pedal AddPedal(Node& parent, std::string name, const spot::Spot& spot, const std
 
     // A disc has no corner, so the key's cap moves in onto the rim.
     button.WithKey(key);
-    button.Face().FindChild("Key")->Get<Rect>().SetPosition(Vec2(0.11f, -0.09f) * size);
+    Rect& cap = button.Face().FindChild("Key")->Get<Rect>();
+    cap.SetPosition(Vec2(0.11f, -0.08f) * size - Vec2((cap.Size.x - cap.Size.y) / 2, 0));
     return {button, picture, label};
 }
 
 Button& AddWheelie(Node& parent, std::string name, const spot::Spot& spot, std::string word, Key key) {
-    const Pedal pedal = AddPedal(parent, std::move(name), spot, "motorbike", std::move(word), Role::Second, key);
-    pedal.Picture.GetNode().SetLocalEuler({0, 0, -24});
-    return pedal.Control;
+    return AddPedal(parent, std::move(name), spot, "hud/wheelie", std::move(word), Role::Second, key).Control;
 }
 
 Button& AddFreeWheelie(Node& parent) {
