@@ -1,0 +1,61 @@
+#include "foundation/data/necessary_info.h"
+#include "match/on_foot/driver_controller.h"
+#include "match/ride_test.h"
+
+namespace game {
+namespace {
+
+using Shipment = DriverController::ShipmentState;
+
+class OnFootTest : public test::RideTest {
+protected:
+    static DriverController& Rider() { return DriverController::Instance(); }
+
+    void GetOffForParcel(int lane) {
+        Open();
+        StartEngine();
+        for (int change = 0; change < lane; ++change) Run("swipe right \n wait 1");
+        PlacePassenger(5, true);
+        Run("press Brake \n until ride.car == PassengerWithShipmentWaiting \n release Brake");
+        Run("until button GetOut \n tap GetOut \n wait 0.3");
+        ASSERT_EQ(Rider().CurrentShipment(), Shipment::OnGround);
+    }
+
+    void WalkUntil(const std::string& arrow, Shipment state) {
+        Run("press " + arrow);
+        for (int step = 0; step < 600 && Rider().CurrentShipment() != state; ++step) Step();
+        ASSERT_EQ(Rider().CurrentShipment(), state);
+        Run("release " + arrow);
+    }
+};
+
+TEST_F(OnFootTest, AParcelCanBeFetchedFromEveryLaneAndPaysOnce) {
+    for (int lane = 0; lane < 4; ++lane) {
+        SCOPED_TRACE(lane);
+        GetOffForParcel(lane);
+        const bool liesRight = lane < 2;
+        Run("expect node.ParcelArrow.shown == true");
+        WalkUntil(liesRight ? "WalkRight" : "WalkLeft", Shipment::OnPlayerHand);
+        Run("expect not button GetIn \n expect node.ParcelArrow.shown == false \n expect ride.coins == 0");
+
+        WalkUntil(liesRight ? "WalkLeft" : "WalkRight", Shipment::InCab);
+        Run("until ride.car == Idle within 1 \n wait 1 \n expect ride.passengers == 1");
+        EXPECT_EQ(Match().MatchCoin, NecessaryInfo::Instance().ShipmentPassengerDriverCoin);
+        EXPECT_FALSE(Rider().GetNode().IsShown());
+    }
+}
+
+TEST_F(OnFootTest, GettingBackOnWithoutItPaysNothingAndAStrollKeepsToItsBounds) {
+    GetOffForParcel(1);
+    Run("tap GetIn \n wait 1 \n expect ride.passengers == 0 \n expect ride.coins == 0");
+
+    Run("clear-road \n press Brake \n until button GetOut \n tap GetOut \n release Brake \n wait 0.3");
+    Run("press WalkRight \n wait 6 \n release WalkRight");
+    EXPECT_FLOAT_EQ(Rider().RiderX(), 9);
+    EXPECT_EQ(Rider().CurrentShipment(), Shipment::Off);
+    Run("key Left down \n wait 6 \n key Left up");
+    EXPECT_FLOAT_EQ(Rider().RiderX(), -4);
+}
+
+}  // namespace
+}  // namespace game
