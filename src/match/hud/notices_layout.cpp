@@ -36,6 +36,7 @@ BorderColorSystem& BuildBorder(Node& parent) {
     std::vector<Image*> glow;
     for (const Vec2& side : {anchor::kTop, anchor::kBottom, anchor::kLeft, anchor::kRight}) {
         glow.push_back(&AddEdgeGlow(border, side, 26, engine::kWhite));
+        glow.back()->GetNode().Get<Rect>().Opacity = 0.75f;
     }
     return border.Add<BorderColorSystem>(engine::AddShowMotion(border), std::move(glow));
 }

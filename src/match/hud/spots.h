@@ -32,9 +32,9 @@ inline constexpr Spot kWalkRight{anchor::kBottomLeft, {276, 100}, {148, 148}};
 
 inline constexpr Spot kPause{anchor::kTopRight, {-58, -54}, {80, 80}};
 inline constexpr Spot kDistance{anchor::kTopRight, {-228, -50}, {232, 54}};
-inline constexpr Spot kSign{anchor::kTopRight, {-112, -190}, {200, 160}};
+inline constexpr Spot kSign{anchor::kTopRight, {-112, -200}, {200, 160}};
 inline constexpr Spot kMirror{anchor::kTop, {0, -60}, {200, 92}};
-inline constexpr Spot kHelmet{anchor::kTopLeft, {66, -150}, {88, 88}};
-inline constexpr Spot kRadio{anchor::kTopLeft, {160, -150}, {72, 72}};
+inline constexpr Spot kHelmet{anchor::kTop, {-164, -58}, {88, 88}};
+inline constexpr Spot kRadio{anchor::kTop, {-256, -58}, {72, 72}};
 
 }  // namespace game::spot

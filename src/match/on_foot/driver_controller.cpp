@@ -23,6 +23,7 @@ constexpr float kParcelX = 6;
 /// He can take a parcel from this far to its left, and to its right. The left one lies two units beyond his bound.
 constexpr float kReachFromLeft = 0.6f;
 constexpr float kReachFromRight = 2.05f;
+constexpr float kStepAside = 0.9f;
 constexpr float kPullSpeed = 5;
 constexpr float kFacingCamera = 180;
 
@@ -52,7 +53,8 @@ void DriverController::Init() {
 void DriverController::OnEnable() {
     const CoreManager& core = CoreManager::Instance();
     GetNode().SetExactPosition(core.MyCarController.CarTransform().WorldPose().Position);
-    parts_.MyTransform.SetX(std::max(GetNode().Position().x + 0.5f, kLeftBound));
+    // On the side away from the kerb, where the passengers stand.
+    parts_.MyTransform.SetX(GetNode().Position().x - std::copysign(kStepAside, GetNode().Position().x));
     parts_.MyTransform.SetLocalEuler({0, kFacingCamera, 0});
     parts_.MyCamera.Air = core.MyCameraSystem.GameMainCamera.Air;
     parts_.MyCamera.Background = core.MyCameraSystem.GameMainCamera.Background;

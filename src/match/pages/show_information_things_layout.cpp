@@ -15,6 +15,11 @@ ShowInformationThings& BuildInformationCard(Node& parent) {
     Image& picture = AddImage(frame, "Picture", Fill(6), {});
     Label& description =
         theme::AddText(page.Body, "Description", Fill(0, 8, 388, 114), {}, theme::Right(theme::kParagraph));
+    // The button covers it when it comes.
+    Node& hourglass =
+        theme::AddIcon(page.Body, "Wait", Inside(anchor::kBottom, {0, 24}, {48, 48}), "timer-sand", theme::kMist)
+            .GetNode();
+    engine::AddSpin(hourglass, engine::kForward, 3).Unscaled = true;
     theme::PushButton& ok = theme::AddButton(page.Body, "CardOk", Inside(anchor::kBottom, {0, 4}, theme::kButtonSize),
                                              Text("hud.card.ok"), "check")
                                 .WithKey(engine::Key::Enter);
