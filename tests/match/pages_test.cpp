@@ -18,7 +18,7 @@ TEST_F(PagesTest, ThePauseHoldsTheRideAndAsksBeforeLeavingIt) {
     Run("expect ride.z == $z \n tap Resume \n until ride.z > $z within 0.1");
 
     Run("back \n wait 0.1 \n expect ride.state == Pause \n expect dialog == 30");
-    Run("until button DialogYes \n tap DialogYes \n until scene == Menu");
+    Run("until button DialogYes \n tap DialogYes \n back \n until scene == Menu");
     EXPECT_EQ(Time().Scale(), 1);
 }
 
@@ -55,6 +55,7 @@ TEST_F(PagesTest, TheSecondChanceEndsInOneAnswer) {
     };
     for (const auto& [coins, script] : cases) {
         SCOPED_TRACE(script);
+        Store.Values.clear();
         Open();
         MainManager::Instance().SetCoin(coins);
         CrashAndWait();

@@ -3,6 +3,7 @@
 #include "economy/garage/game_play_repair_page.h"
 #include "foundation/ui/touch/swipe_system.h"
 #include "match/bike/car_controler.h"
+#include "match/core_manager.h"
 #include "match/hud/game_play_hud.h"
 #include "match/hud/gauges.h"
 #include "match/hud/hud_section_preview.h"
@@ -17,6 +18,9 @@ namespace game {
 
 Displays BuildDisplays(Node& root) {
     Node& driving = AddCanvas(root, "Display", theme::order::kScene);
+    // Under a page it is all clear rather than hidden, so that the widgets keep their state.
+    CoreManager::Instance().OnGameState.Subscribe(
+        driving, [&driving](GameState state) { driving.Get<Rect>().Opacity = state == GameState::Play ? 1 : 0; });
     SwipeSystem& swipes = AddSwipePanel(driving);
     BuildBorder(driving);
     Node& siren = BuildSirenLights(driving);

@@ -24,6 +24,8 @@ public:
 
     /// For the match's current section. It may be called in every step.
     void ShowTrafficBoard(TrafficBoardType type);
+    /// Only says which section is previewed.
+    void ShowTrafficLight(SectionRef section) { currentSection_ = std::move(section); }
     /// Of the border. A crossroad has none of its own, and gives white.
     static Color GetColor(TrafficBoardType type);
 

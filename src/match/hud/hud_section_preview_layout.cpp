@@ -38,12 +38,14 @@ Animator& AddLamps(Node& housing) {
 HUDSectionPreview& BuildSectionPreview(Node& canvas) {
     Node& root = AddRect(canvas, "SectionPreview");
 
-    Node& board = AddRect(root, "Board", spot::kSign);
-    Image& sign = AddImage(board, "Sign", Inside(anchor::kTop, {0, 0}, {116, 116}), {});
-    Label& rule = theme::AddText(theme::AddPlate(board, "Plate", BottomBand(42)), "Rule", Fill(10, 0, 10, 0), {},
-                                 theme::Sized(theme::kBody, 22));
+    // Solid, to stand out from the shops' signs behind it.
+    Node& board = AddImage(root, "Board", spot::kSign,
+                           {.Tint = theme::kNavy, .Radius = 26, .Edge = 3, .EdgeColor = theme::kCream})
+                      .GetNode();
+    Image& sign = AddImage(board, "Sign", Inside(anchor::kTop, {0, 12}, {112, 112}), {});
+    Label& rule = theme::AddText(board, "Rule", BottomBand(38, 8, 10), {}, theme::Sized(theme::kBody, 24));
 
-    Node& light = AddRect(root, "Light", spot::kSign.Beside({50, -12}, {72, 178}));
+    Node& light = AddRect(root, "Light", spot::kSign.Beside({44, -4}, {72, 178}));
     Node& housing =
         AddImage(light, "Housing", Fill(), {.Tint = Rgb(0x151A21), .Radius = 26, .Edge = 3, .EdgeColor = theme::kCream})
             .GetNode();

@@ -54,8 +54,8 @@ Node& BuildSirenLights(Node& parent) {
 
 BumpNotfication& BuildBumpNotice(Node& parent) {
     Node& root = AddRect(parent, "BumpNotice");
-    Node& notice = theme::AddText(root, "Notice", At({0, 130}, {520, 76}), Text("hud.bump_dodged"),
-                                  theme::Sized(theme::kShout, 44))
+    Node& notice = theme::AddText(root, "Notice", At(anchor::kTop, {0, -158}, {520, 70}), Text("hud.bump_dodged"),
+                                  theme::Sized(theme::kShout, 40))
                        .GetNode();
     MakeFlash(notice, 1.2f);
     return root.Add<BumpNotfication>(notice);

@@ -23,7 +23,7 @@ inline constexpr Spot kFreeWheelie{anchor::kBottomRight, {-84, 276}, {100, 100}}
 inline constexpr Spot kFire{anchor::kBottomRight, {-226, 226}, {116, 116}};
 
 inline constexpr Spot kBrake{anchor::kBottomLeft, {104, 102}, {156, 156}};
-inline constexpr Spot kDial{anchor::kBottomLeft, {292, 104}, {184, 184}};
+inline constexpr Spot kDial{anchor::kBottomLeft, {281, 104}, {184, 184}};
 inline constexpr Spot kHorn{anchor::kBottomLeft, {80, 256}, {104, 104}};
 inline constexpr Spot kGetOut{anchor::kBottomLeft, {80, 384}, {104, 104}};
 
@@ -32,7 +32,7 @@ inline constexpr Spot kWalkRight{anchor::kBottomLeft, {276, 100}, {148, 148}};
 
 inline constexpr Spot kPause{anchor::kTopRight, {-58, -54}, {80, 80}};
 inline constexpr Spot kDistance{anchor::kTopRight, {-228, -50}, {232, 54}};
-inline constexpr Spot kSign{anchor::kTopRight, {-112, -200}, {200, 160}};
+inline constexpr Spot kSign{anchor::kTopRight, {-104, -198}, {168, 172}};
 inline constexpr Spot kMirror{anchor::kTop, {0, -60}, {200, 92}};
 inline constexpr Spot kHelmet{anchor::kTop, {-164, -58}, {88, 88}};
 inline constexpr Spot kRadio{anchor::kTop, {-256, -58}, {72, 72}};

@@ -15,7 +15,8 @@ public:
     /// With too few coins the count-down stops and the offer stays open.
     void OnClickPayCoin();
     void OnWatchViceoClick();
-    void OnDeclineClick() { Answer(false); }
+    /// Declines the offer.
+    void deactive_minigame() { Answer(false); }
 
     /// Once for each offer: true to ride on.
     Event<bool> OnEndRepechage;

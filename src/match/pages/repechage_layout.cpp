@@ -27,7 +27,7 @@ Repechage& BuildRepechage(Node& parent) {
     auto& repechage = page.Root.Add<Repechage>(pay.Caption(), countDown, video.GetNode());
     pay.OnClick.Subscribe(repechage, &Repechage::OnClickPayCoin);
     video.OnClick.Subscribe(repechage, &Repechage::OnWatchViceoClick);
-    decline.OnClick.Subscribe(repechage, &Repechage::OnDeclineClick);
+    decline.OnClick.Subscribe(repechage, &Repechage::deactive_minigame);
     page.Root.SetActive(false);
     return repechage;
 }

@@ -47,6 +47,11 @@ void ShowInformationThings::Update() {
     }
 }
 
+void ShowInformationThings::OnDestroy() {
+    // A card may come up while the ride is being left, and must not freeze the next scene.
+    if (GetNode().IsActive()) Time().SetScale(1);
+}
+
 void ShowInformationThings::OnOkClick() {
     // The back key may have paused the match beneath the card.
     if (CurrentMatch().CurrentGameState() != GameState::Pause) Time().SetScale(1);

@@ -32,6 +32,7 @@ public:
 
 private:
     void Update() override;
+    void OnDestroy() override;
 
     Image& picture_;
     Label& title_;

@@ -42,7 +42,8 @@ void SystemHUD::Start() {
 // Late, so that a page which lies open over the ride gets the back key first.
 void SystemHUD::LateUpdate() {
     const GameState state = CoreManager::Instance().CurrentGameState();
-    if ((state != GameState::Play && state != GameState::Pause) || !TakeBackForPage()) return;
+    const bool riding = state == GameState::Play || state == GameState::Pause;
+    if (!riding || SceneLoader::Instance().IsLoading() || !TakeBackForPage()) return;
     if (state == GameState::Play) OnPauseClick();
     OnMainMenuClick();
 }

@@ -61,10 +61,10 @@ void TutorialClass::Update() {
     // The pause page and the exit question both leave time running, whatever the lesson wants.
     const bool playing = CoreManager::Instance().CurrentGameState() == GameState::Play;
     if (frozen_ && playing && Time().Scale() != 0) ApplyFreeze();
-    // The button is there whenever the engine needs starting, and never to speed with.
+    // The gas is there to start with, so the bike stays too slow to miss a step.
     const CarState state = bike_.CurrentCarState();
     const bool engineOff = state == CarState::Off || state == CarState::Starting;
-    hud_.StartAccTutorial.SetActive(engineOff && CurrentState != State::WellCome);
+    hud_.StartAccTutorial.SetActive(engineOff ? CurrentState != State::WellCome : CurrentState == State::Acc);
 }
 
 void TutorialClass::OnDestroy() {
@@ -92,7 +92,20 @@ Routine TutorialClass::TeachStarting() {
     ShowTick("tutorial.tick.start");
     bike_.AccelerationOff();
     co_await Seconds(TimeToAcc);
+    StartRoutine(TeachChangingLane());
+}
 
+Routine TutorialClass::GoToAcc() {
+    CurrentState = State::Acc;
+    for (const double end = Time().Now() + TimeToWaitChangeLine; Time().Now() < end;) {
+        FreezeWith(hud_.StartAccButton.IsPressed() ? nullptr : &hints_.AccHint);
+        co_await engine::NextStep();
+    }
+    FreezeWith(nullptr);
+    StartRoutine(TeachChangingLane());
+}
+
+Routine TutorialClass::TeachChangingLane() {
     CurrentState = State::WaitChangeLine;
     bike_.AccelerationOff();
     co_await Seconds(TimeToFirstChangeLine);

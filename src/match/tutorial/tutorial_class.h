@@ -13,6 +13,7 @@ class Passenger;
 
 struct TutorialHints {
     Node& StartingHint;
+    Node& AccHint;
     Node& ChangeLineHint;
     Node& BrakeHint;
     Node& MirrorHint;
@@ -33,6 +34,7 @@ public:
         WellCome,
         Start,
         WaitAcc,
+        Acc,
         WaitChangeLine,
         ChangeLine,
         WaitForPassengerArea,
@@ -53,6 +55,8 @@ public:
     /// The lesson's passenger has asked to get off, on the left.
     void ExitPlanActived();
     void OnExitClick();
+    /// A step that the lesson passes over: the gas must be held for a while. It leads on to the lane change.
+    Routine GoToAcc();
 
     State CurrentState = State::WellCome;
     Passenger* MyPassenger = nullptr;
@@ -68,6 +72,7 @@ public:
 
     // Seconds
     float TimeToAcc = 3;
+    float TimeToWaitChangeLine = 4;
     float TimeToFirstChangeLine = 3;
     float HintMirrorTime = 3;
     float EndGameTime = 3;
@@ -77,6 +82,7 @@ private:
     void OnDestroy() override;
 
     Routine TeachStarting();
+    Routine TeachChangingLane();
     Routine TeachPickingUp();
     Routine TeachSettingDown();
     /// Asks for the brake, and lets time run only while it is held. The wait ends when `done` holds.

@@ -82,6 +82,7 @@ TutorialClass& BuildTutorial(Node& parent, GamePlayHUD& hud, SwipeSystem& swipes
 
     const TutorialHints hints{
         .StartingHint = AddPressHint(lesson, "StartingHint", spot::kGas, "tutorial.hint.start"),
+        .AccHint = AddPressHint(lesson, "AccHint", spot::kGas, "tutorial.hint.gas"),
         .ChangeLineHint = AddSwipeHint(lesson, "ChangeLineHint", 1, "tutorial.hint.right"),
         .BrakeHint = AddPressHint(lesson, "BrakeHint", spot::kBrake, "tutorial.hint.pick_up"),
         .MirrorHint = AddMirrorHint(lesson),
