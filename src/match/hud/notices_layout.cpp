@@ -70,7 +70,7 @@ CloudMessage& BuildCloudMessage(Node& parent) {
 }
 
 NotficationGamePlay& BuildToast(Node& parent) {
-    Node& toast = theme::AddPlate(parent, "Toast", At(anchor::kTop, {0, -184}, {620, 64}));
+    Node& toast = theme::AddPlate(parent, "Toast", At(anchor::kTop, {0, -232}, {620, 64}));
     Label& text = theme::AddIconText(toast, "Line", Fill(20, 8, 20, 8), {}, "alert-circle");
     Animator& motion = engine::AddShowMotion(toast, {.SlideFrom = {0, 30}, .Parameter = "Showed"});
     return toast.Add<NotficationGamePlay>(motion, text);
