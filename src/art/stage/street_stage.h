@@ -41,7 +41,7 @@ struct Shot {
 /// Up the avenue, with room for a logo on the left. Most other shots leave the right third of the picture to a page.
 inline constexpr Shot kAvenueShot{{3.3f, 1.35f, 24}, {3.2f, 3.55f, 45}};
 inline constexpr Shot kKerbShot{{3.9f, 1.05f, 26.9f}, {5.2f, 1.35f, 32}};
-inline constexpr Shot kYardShot{{16.9f, 1.35f, 26.7f}, {17.92f, 0.72f, 31}};
+inline constexpr Shot kYardShot{{16.9f, 1.35f, 26.7f}, {17.7f, 0.72f, 31}};
 /// The yard again, on the right of the picture.
 inline constexpr Shot kParadeShot{{17, 1.1f, 26.6f}, {15.9f, 1.05f, 31}};
 inline constexpr Shot kForecourtShot{{29.2f, 1.3f, 26.3f}, {31, 1.05f, 31}};
