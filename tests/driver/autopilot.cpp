@@ -34,8 +34,11 @@ public:
         game_.OnStepped.Subscribe(*this, [this](Milliseconds) { --stepsLeft_; });
     }
 
-    void Play() {
+    Manner Driving = Manner::Careful;
+
+    void Play(const std::function<bool()>& done = {}) {
         while (stepsLeft_ > kLongestGesture && !game_.HasQuit()) {
+            if (done && done()) return LetGo();
             const int before = stepsLeft_;
             Act();
             if (stepsLeft_ == before) game_.Step();
@@ -128,6 +131,10 @@ private:
     void Drive(const CoreManager& match) {
         const CarControler& bike = match.MyCarController;
         Course course = PlotCourse(match);
+        if (Driving == Manner::Reckless) {
+            course.Speed = bike.MaxSpeed();
+            course.Steer = 0;
+        }
         standing_ = bike.Speed() > 0 ? 0 : standing_ + 1;
         if (standing_ > kPatience) forceUntil_ = stepsLeft_ - 2 * 60;
         if (stepsLeft_ > forceUntil_) course.Speed = bike.MaxSpeed();
@@ -156,6 +163,12 @@ private:
 }  // namespace
 
 void Ride(Driver& driver, int steps) { Autopilot(driver, steps).Play(); }
+
+void RideUntil(Driver& driver, int steps, Manner manner, const std::function<bool()>& done) {
+    Autopilot autopilot(driver, steps);
+    autopilot.Driving = manner;
+    autopilot.Play(done);
+}
 
 Json RideState(const Driver&) {
     const CoreManager* match = CoreManager::Find();

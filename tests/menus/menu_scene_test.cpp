@@ -1,6 +1,7 @@
 #include "menus/menu_scene.h"
 
 #include "engine/io/data_files.h"
+#include "engine/ui/controls.h"
 #include "foundation/data/data_base.h"
 #include "foundation/data/statistics_data.h"
 #include "menus/gift_grants.h"
@@ -72,6 +73,16 @@ TEST_F(HubTest, TheRatingIsSuggestedOnceAndItsButtonGoesForThisVersionOnly) {
     Run("expect stored.HLXK-LastSuggestTime == 1 \n expect links.count == 0");
     Run("tap Rate \n until button RateNow \n tap RateNow \n wait 0.1 \n expect links.count == 1");
     Run("expect not button Rate \n restart \n until button Start \n expect not button Rate");
+}
+
+TEST_F(HubTest, TheSlidersOpenAtTheStoredVolumes) {
+    Store.Values.insert({{"HLXK-SoundVolume", -7.0}, {"HLXK-MusicVolume", -14.0}, {"HLXK-Dialog", -21.0}});
+    OpenFirstPage();
+    Run("tap Options \n until button Credits");
+    const Node& root = MenuScene::Instance().GetNode().SceneRoot();
+    for (const auto& [name, decibels] : {std::pair{"SfxVolume", -7}, {"MusicVolume", -14}, {"DialogVolume", -21}}) {
+        EXPECT_EQ(root.FindChild(name)->Get<Slider>().Value(), decibels) << name;
+    }
 }
 
 TEST_F(HubTest, TwoQuickSharesSendOnePicture) {

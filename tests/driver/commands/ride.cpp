@@ -7,6 +7,7 @@
 
 #include "driver/autopilot.h"
 #include "driver/commands/commands.h"
+#include "driver/condition.h"
 #include "driver/state.h"
 #include "platform/graphics/renderer.h"
 
@@ -66,8 +67,19 @@ void RunBench(Driver& driver, Words& words) {
     driver.Answer(bench.Figures().dump());
 }
 
+template <Manner How>
+void RunUntil(Driver& driver, Words& words) {
+    const std::optional<std::string> text = words.Before("within");
+    if (!text) throw game::UsageError("\"within\" is missing");
+    const Condition condition = ParseCondition(driver, *text);
+    RideUntil(driver, words.Steps(), How, condition.Holds);
+    if (!condition.Holds()) throw Failure("in the end " + condition.Finding());
+}
+
 constexpr Command kCommands[] = {
     {"ride S", [](Driver& driver, Words& words) { Ride(driver, words.Steps()); }},
+    {"ride-until CONDITION within S", RunUntil<Manner::Careful>},
+    {"rush-until CONDITION within S", RunUntil<Manner::Reckless>},
     {"bench S", RunBench},
 };
 
