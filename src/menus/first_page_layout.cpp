@@ -36,7 +36,7 @@ Animator& AddAntics(Node& logo) {
 /// A round button of the left edge, below the coin board.
 theme::PushButton& AddLure(Node& parent, std::string name, Vec2 slot, const std::string& icon, std::string caption,
                            Role role) {
-    const Place place = Inside(anchor::kTopLeft, Vec2(36, 116) + slot * Vec2(124, 140), theme::kRoundSize);
+    const Place place = Inside(anchor::kTopLeft, Vec2(36, 116) + slot * Vec2(136, 140), theme::kRoundSize);
     return theme::AddRoundButton(parent, std::move(name), place, icon, role, std::move(caption));
 }
 

@@ -83,13 +83,13 @@ void MenuScene::ChangePanel(UIPanel panel) {
     switch (panel) {
         case UIPanel::LoginPage: Show(parts_.LoginPageAnimator); break;
         case UIPanel::LogoPage:
-            parts_.CamAnimator.SetInteger("State", 0);
+            MoveCamera(0);
             Show(parts_.LogoPageAnimator);
             break;
         case UIPanel::FirstPage: EnterFirstPage(); break;
         case UIPanel::SelectCar:
             SelectCarPanelScript.SelectLastCar();
-            parts_.CamAnimator.SetInteger("State", 2);
+            MoveCamera(2);
             parts_.SelectCarAnimator.SetBool("Show", true);
             break;
         case UIPanel::SelectMap: break;
@@ -97,8 +97,14 @@ void MenuScene::ChangePanel(UIPanel panel) {
     RefreshCarSelect();
 }
 
+void MenuScene::MoveCamera(int state) {
+    // A camera that is there already has no arrival to report.
+    if (parts_.CamAnimator.GetInteger("State") == state) ActiveChunk(currentPanel_);
+    parts_.CamAnimator.SetInteger("State", state);
+}
+
 void MenuScene::EnterFirstPage() {
-    parts_.CamAnimator.SetInteger("State", 1);
+    MoveCamera(1);
     parts_.FirstPageAnimator.SetBool("Show", true);
     FirstPage.Refresh();
 

@@ -61,6 +61,7 @@ private:
     void Start() override;
     void LateUpdate() override;
 
+    void MoveCamera(int state);
     void EnterFirstPage();
     void GiveUpdateReward();
 

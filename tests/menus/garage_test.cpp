@@ -57,6 +57,12 @@ TEST_F(GarageTest, ABarredMapCannotBeEnteredEvenWhileAnotherNoticeFades) {
     Run("tap CloseMaps \n wait 3 \n expect scene == Menu \n expect button Play");
 }
 
+TEST_F(GarageTest, ComesBackFromTheOlderMapPanelThoughTheCameraNeverLeft) {
+    OpenWith({});
+    MenuScene::Instance().ChangePanel(UIPanel::SelectMap);
+    Run("wait 1 \n back \n tap CloseLastMap \n until button Play within 1");
+}
+
 TEST_F(GarageTest, AnAdvertisedBikeRidesAgainOnceItsAdvertIsCancelled) {
     OpenFirstPage();
     const CarItem& bike = Player().SelectedCar();
