@@ -10,6 +10,8 @@ namespace game {
 void BuildSplashScene(Node& root);
 void BuildLoaderScene(Node& root);
 void BuildMenuScene(Node& root);
+/// The store, and the scene of each of its tabs.
+void RegisterStoreScenes();
 void BuildSelectVersionScene(Node& root);
 void BuildMapScene(Node& root);
 

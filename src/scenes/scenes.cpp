@@ -19,6 +19,7 @@ void RegisterScenes() {
     scenes.Register("Map", BuildMapScene);
     scenes.Register("Loader", BuildLoaderScene);
     scenes.Register("Menu", BuildMenuScene);
+    RegisterStoreScenes();
     scenes.Register("SelectVersion", BuildSelectVersionScene);
 }
 

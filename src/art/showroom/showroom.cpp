@@ -145,9 +145,7 @@ Shape OrangeTree(int seed) {
     return tree.ShadedNearGround(0.4f);
 }
 
-Shape TyreStack() {
-    return Torus(0.3f, 0.12f, 14).Colored(kCharcoal).At({0, 0.12f, 0}).Repeated(3, {0.02f, 0.23f, 0});
-}
+Shape TyreStack() { return Torus(0.3f, 0.12f, 14).Colored(kCharcoal).At({0, 0.12f, 0}).Repeated(3, {0.02f, 0.23f, 0}); }
 
 /// Swags of coloured bulbs, as for a feast.
 Shape Festoon() {

@@ -72,16 +72,16 @@ StoreCarShop& BuildCarShop(Node& root) {
             .Tags = tags,
             .Name = AddStageTitle(stage),
             .Class = theme::AddBadge(panel, "Class", Inside(anchor::kTop, {0, 2}, {130, 38}), {}, theme::Role::Second),
-            .Description = theme::AddText(panel, "Description", TopBand(96, 44), {},
-                                          theme::Sized(theme::kParagraph, 22)),
+            .Description =
+                theme::AddText(panel, "Description", TopBand(96, 44), {}, theme::Sized(theme::kParagraph, 22)),
             .Ratings = AddRatings(panel, 140),
             .Price = AddPriceTag(panel, BottomBand(62, 170)),
             .BuyButton = buy.GetNode(),
             .PreOrderButton = preOrder.GetNode(),
             .PreOrderReduction = reduction,
             .Countdown = countdown,
-            .CountdownText = theme::AddText(countdown, "Time", Inside(anchor::kLeft, {14, 0}, {130, 60}), {},
-                                            theme::kNumber),
+            .CountdownText =
+                theme::AddText(countdown, "Time", Inside(anchor::kLeft, {14, 0}, {130, 60}), {}, theme::kNumber),
         },
         std::move(bikes));
 

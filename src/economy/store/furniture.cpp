@@ -36,8 +36,7 @@ Node& AddStage(Node& canvas) {
 }
 
 Label& AddStageTitle(Node& stage) {
-    return theme::AddText(stage, "Name", Inside(anchor::kTop, {0, 6}, {400, 76}), {},
-                          theme::Sized(theme::kShout, 50));
+    return theme::AddText(stage, "Name", Inside(anchor::kTop, {0, 6}, {400, 76}), {}, theme::Sized(theme::kShout, 50));
 }
 
 Arrows AddArrows(Node& stage) {

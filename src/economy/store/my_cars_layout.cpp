@@ -57,7 +57,8 @@ StoreTabMyCars& BuildMyCars(Node& root) {
         .Strip = strip,
         .Name = AddStageTitle(stage),
         .Class = theme::AddBadge(panel, "Class", Inside(anchor::kTopRight, {0, 2}, {130, 38}), {}, theme::Role::Second),
-        .Counter = theme::AddBadge(panel, "Counter", Inside(anchor::kTopLeft, {0, 2}, {96, 38}), {}, theme::Role::Quiet),
+        .Counter =
+            theme::AddBadge(panel, "Counter", Inside(anchor::kTopLeft, {0, 2}, {96, 38}), {}, theme::Role::Quiet),
         .Usable = usable,
         .Advertised = AddNotice(panel, "Advertised", "store/for_sale", "store.mine.waiting"),
         .OnOrder = onOrder,

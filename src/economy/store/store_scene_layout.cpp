@@ -1,6 +1,7 @@
 #include "art/showroom/showroom.h"
 #include "economy/store/furniture.h"
 #include "economy/store/store_scene.h"
+#include "engine/render/camera.h"
 #include "foundation/data/enum_names.h"
 #include "foundation/text/texts.h"
 #include "foundation/ui/touch/input_manager.h"
@@ -52,8 +53,8 @@ StoreScene& BuildStore(Node& root) {
     root.Add<InputManager>();
 
     Node& canvas = AddCanvas(root, "Shell", theme::order::kScene + 1);
-    Node& bar = AddImage(canvas, "Bar", TopBand(kStoreBarHeight), {.Tint = theme::kDeep, .BottomTint = theme::kNavy})
-                    .GetNode();
+    Node& bar =
+        AddImage(canvas, "Bar", TopBand(kStoreBarHeight), {.Tint = theme::kDeep, .BottomTint = theme::kNavy}).GetNode();
     AddImage(bar, "Rim", BottomBand(3, -1), {.Tint = theme::kYellow});
 
     Node& row = AddRect(bar, "Tabs", Fill(316, 8, 112, 10));
