@@ -18,6 +18,7 @@ void MapPlaceButtonPrefab::Active(int carClass, int number) {
     lock_.SetActive(!Availble);
 
     animator_.Rewind();
+    animator_.SetBool("Open", Availble);
     CancelCalls();
     After(Random().Range(0.05f, 0.3f), [this] { animator_.SetTrigger("Start"); });
 }

@@ -13,7 +13,8 @@ namespace game {
 /// A district's postcard on the board: its number is green where the bike may enter and red where it may not.
 class MapPlaceButtonPrefab : public Component {
 public:
-    /// `animator` pops the card in on the trigger "Start". `notifPos` is where this place's notice opens.
+    /// `animator` pops the card in on the trigger "Start", and has it beckon while "Open".
+    /// `notifPos` is where this place's notice opens.
     MapPlaceButtonPrefab(Image& pin, Label& number, Node& lock, Animator& animator, Vec2 notifPos);
 
     void Active(int carClass, int number);

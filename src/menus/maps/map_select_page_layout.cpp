@@ -47,7 +47,9 @@ MapPlaceButtonPrefab& AddPlace(Node& board, int number, const MapManager::Map& m
     animator.AddState("Popping", Clip::Once(0.3f)
                                      .Fade(holder, {{0, 0}, {0.1f, 1}})
                                      .Scale(holder, {{0, 0.4f}, {0.3f, 1, engine::Ease::Overshoot}}));
+    animator.AddState("Calling", Clip::Loop(1.3f).Scale(holder, {{0, 1}, {0.65f, 1.06f}, {1.3f, 1}}));
     animator.AddTransition("Waiting", "Popping").OnTrigger("Start");
+    animator.AddTransition("Popping", "Calling").AtEnd().When("Open", true);
     theme::MakeTappable(card);
     return card.Add<MapPlaceButtonPrefab>(pin, label, lock, animator, site.Notice);
 }
