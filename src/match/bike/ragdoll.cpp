@@ -16,9 +16,10 @@ constexpr float kHelmetKick = 400;
 constexpr float kNearlyStill = 0.4f;  ///< Units over the remembered steps.
 constexpr float kBlastRadius = 30;
 // Besides the blast he is tipped up and over the bars, so that he clears what he has hit.
-constexpr float kLift = 3;
+constexpr float kLift = 4;
+constexpr float kVeer = 1.8f;  ///< Towards the middle of the road, where the camera sees him land.
 constexpr float kSecondsToClear = 0.4f;
-constexpr float kSomersault = 4.5f;
+constexpr float kSomersault = 7;
 
 RigidBody& AddLooseBody(Collider& shape, float mass) {
     Node& node = shape.GetNode();
@@ -91,11 +92,13 @@ void Brenzo_Ragdoll::Jump(Node* obstacle) {
     const float floorY = place.y < -kMetroDepth / 4 ? -kMetroDepth : 0;
     const Vec3 blast(place.x - 2 * way.x, floorY, place.z - 2 * way.z);
     const Vec3 spin = glm::cross(engine::kUp, way) * kSomersault;
+    const Vec3 chest = Figure[art::Joint::Chest].Position() + engine::kUp * 0.1f;
 
     GetNode().SetParent(GetNode().SceneRoot());
     for (const Limb& limb : limbs_) {
         SetLoose(limb.Shape, limb.Body, true);
-        limb.Body.Velocity = engine::kUp * kLift + glm::cross(spin, limb.Body.GetNode().Position() - place);
+        limb.Body.Velocity =
+            Vec3(place.x < 0 ? kVeer : -kVeer, kLift, 0) + glm::cross(spin, limb.Body.GetNode().Position() - chest);
         limb.Body.AngularVelocity = spin;
         limb.Body.AddExplosionForce(Speed * limb.Body.Mass, blast, kBlastRadius);
     }

@@ -46,7 +46,7 @@ public:
 
     const art::Figure Figure;
     Character_Helmet& Helmet;
-    float Speed = 420;  ///< The force of the throw, for each kilogram.
+    float Speed = 250;  ///< The force of the throw, for each kilogram.
 
 private:
     struct Limb {

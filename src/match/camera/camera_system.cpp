@@ -35,8 +35,8 @@ struct Framing {
 constexpr Shot kPortrait{{2.1f, 1.6f, -3.4f}, {-0.45f, 1.0f, 0.9f}};
 constexpr std::array kFramings{
     Framing{4, "Standing", 1.0f, kPortrait, kPortrait},
-    Framing{1, "Rolling", 1.1f, {{0, 3.0f, -5.7f}, {0, 0.8f, 6}}, {{4.2f, 2.3f, -3.2f}, {0, 1.1f, 3.4f}}},
-    Framing{2, "Gas", 1.4f, {{0, 2.9f, -3.9f}, {0, 0.8f, 7}}, {{4.2f, 2.2f, -2.0f}, {0, 1.1f, 5.2f}}},
+    Framing{1, "Rolling", 1.1f, {{0, 3.0f, -5.7f}, {0, 0.8f, 6}}, {{4.2f, 2.3f, -3.2f}, {0, 1.1f, 2.4f}}},
+    Framing{2, "Gas", 1.4f, {{0, 2.9f, -3.9f}, {0, 0.8f, 7}}, {{4.2f, 2.2f, -2.0f}, {0, 1.1f, 4.2f}}},
     Framing{3, "Braking", 0.6f, {{0, 3.1f, -4.4f}, {0, 0.7f, 5}}, {{4.2f, 2.4f, -3.0f}, {0, 1, 3}}},
     Framing{6, "OnFoot", 0.8f, {{0, 2.2f, -6}, {0, 1, 0}}, {{0, 2.2f, -6}, {0, 1, 0}}},
 };

@@ -22,7 +22,7 @@ Pace PaceOf(ExhaustCarStat state, bool standing) {
 
 ExhaustScript::ExhaustScript()
     : smoke_(GetNode().Add<engine::Particles>(engine::ParticleStyle{
-          .Colors = {Rgb(0xE8E8EC, 0.7f), Rgb(0xBFC2CA, 0.7f)},
+          .Colors = {Rgb(0xE8E8EC, 0.45f), Rgb(0xBFC2CA, 0.45f)},
           .Speed = {0.6f, 1},
           .Size = {0.22f, 0.3f},
           .Growth = 3.5f,
