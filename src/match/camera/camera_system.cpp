@@ -65,8 +65,8 @@ Animator& AddFramings(Node& rig, Node& eye, Node& aim) {
 Clip Jolt(Node& node, float side) {
     return Clip::Once(2)
         .Move(node, {{0, Vec3(0)},
-                     {0.4f, {side * 0.5f, -0.2f, -1.8f}, engine::Ease::Out},
-                     {1.1f, {side * 0.5f, -0.2f, -1.8f}},
+                     {0.4f, {side * 0.5f, -0.2f, -1.2f}, engine::Ease::Out},
+                     {1.1f, {side * 0.5f, -0.2f, -1.2f}},
                      {2, Vec3(0)}})
         .Turn(node, {{0, Vec3(0)},
                      {0.04f, {2.2f, side, 2.5f * side}},
