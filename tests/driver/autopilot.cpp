@@ -20,6 +20,7 @@ using namespace game;
 
 constexpr const char* kGas = "Gas";
 constexpr const char* kBrake = "Brake";
+constexpr int kDearestChance = 400;
 constexpr int kLongestGesture = 10;  ///< In steps.
 constexpr int kStepsToRead = 20;     ///< Between two taps on pages.
 constexpr int kPatience = 12 * 60;   ///< Steps of standing boxed in, before it forces its way.
@@ -94,9 +95,8 @@ private:
         if (std::ranges::any_of(kWaysOn, [this](const char* button) { return TapIfThere(button); })) return;
         const GameState state = match.CurrentGameState();
         if (state == GameState::Repechage) {
-            // A fare on board is worth the price.
             const int price = match.GetNode().SceneRoot().FindAll<Repechage>().at(0)->RepechagePrice;
-            const bool pays = !match.MyCarController.MyPassengers().empty() && MainManager::Instance().Coin() >= price;
+            const bool pays = price <= std::min(kDearestChance, MainManager::Instance().Coin());
             TapIfThere(pays ? "ChancePay" : "ChanceDecline");
         } else if (state == GameState::EasterEgg || state == GameState::Telegram) {
             // These have many steps, and trying each button in turn gets through them.

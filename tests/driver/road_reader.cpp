@@ -44,14 +44,15 @@ public:
 
     Course Plot() const {
         const std::optional<Errand> errand = bike_.WantExitPassengers().empty() ? NextPickUp() : NextDropOff();
-        const bool reachable = errand && (errand->Lane != lane_ || room_[lane_] > errand->Distance + 1);
+        const bool reachable =
+            errand && AmbulanceLane() < 0 && (errand->Lane != lane_ || room_[lane_] > errand->Distance + 1);
         const int wanted = reachable ? errand->Lane : RoomiestLane();
         const int side = (wanted > lane_) - (wanted < lane_);
 
         Course course{.Speed = std::min(kCruisingSpeed, SpeedToStopIn(room_[lane_] - kSafetyGap))};
         if (side != 0 && CanEnter(lane_ + side)) {
             course.Steer = side;
-        } else if (side != 0 && room_[lane_] < 2 * kSafetyGap) {
+        } else if (side != 0 && (room_[lane_] < 2 * kSafetyGap || lane_ == AmbulanceLane())) {
             course.Steer = CanEnter(lane_ - side) ? -side : 0;
         }
         if (reachable) {
@@ -67,18 +68,14 @@ private:
     float SpeedToStopIn(float distance) const { return std::sqrt(2 * deceleration_ * std::max(distance, 0.f)); }
 
     static bool Crashes(const Node& node) {
-        if (node.Tag == tag::kPolice || node.Tag == tag::kJumpRoadBaricade || node.Tag == tag::kAmbulance) return true;
+        if (node.Tag == tag::kPolice || node.Tag == tag::kJumpRoadBaricade) return true;
+        if (node.Tag == tag::kAmbulance) return node.Position().z > PlayerBike().Z();
         const auto* object = node.FindInParents<EnvironmentObject>();
         return node.Tag == tag::kObstacle && object && object->Field == ObstacleField::Stopple;
     }
 
     /// From the front wheel to the first thing that would crash the bike; 0 or less for one alongside.
     float RoomIn(int lane) const {
-        // The ambulance's lane is one to leave, and none to enter.
-        const EnvironmentObject* ambulance = road_.AmblanceActive ? road_.AmbulnaceActived : nullptr;
-        if (ambulance && ambulance->CurrentLineNumber == lane && ambulance->Z() < z_ + 5)
-            return lane == lane_ ? 2 * kSafetyGap - 1 : 0;
-
         float room = kSight;
         const auto notice = [&](float nearZ, float farZ) {
             if (farZ > z_ - kBikeHalfLength) room = std::min(room, nearZ - z_ - kBikeHalfLength);
@@ -100,8 +97,14 @@ private:
         return room;
     }
 
+    /// The lane of an ambulance that has yet to pass, or -1.
+    int AmbulanceLane() const {
+        const EnvironmentObject* ambulance = road_.AmblanceActive ? road_.AmbulnaceActived : nullptr;
+        return ambulance && ambulance->Z() < z_ + 5 ? ambulance->CurrentLineNumber : -1;
+    }
+
     bool CanEnter(int lane) const {
-        if (lane < 0 || lane >= lines_.Count()) return false;
+        if (lane < 0 || lane >= lines_.Count() || lane == AmbulanceLane()) return false;
         const float needed = bike_.Speed() * bike_.Speed() / (2 * deceleration_) + kSafetyGap;
         return room_[lane] > std::min(needed, std::max(room_[lane_], 0.f) + kSafetyGap);
     }
@@ -109,7 +112,9 @@ private:
     int RoomiestLane() const {
         constexpr float kRoomForALaneChange = 8;
         int best = lane_;
-        const auto worth = [this](int lane) { return room_[lane] - kRoomForALaneChange * std::abs(lane - lane_); };
+        const auto worth = [this](int lane) {
+            return lane == AmbulanceLane() ? -kSight : room_[lane] - kRoomForALaneChange * std::abs(lane - lane_);
+        };
         for (int lane = 0; lane < lines_.Count(); ++lane) {
             if (worth(lane) > worth(best)) best = lane;
         }
