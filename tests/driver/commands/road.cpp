@@ -41,6 +41,8 @@ void Place(Driver&, Words& words) {
         throw UsageError("there is no kind " + name);
     }
     if (!placed) throw Failure("no " + name + " is free");
+    // Never left to chance, so that a script knows what follows the stop.
+    if (name == "Passenger") dynamic_cast<Passenger&>(*road.ActiveEnvironments().back()).WithShipment = false;
 }
 
 void Lay(Driver&, Words& words) {
