@@ -68,6 +68,7 @@ void CoreManager::Start() {
 
 void CoreManager::StartNoBrakeDrive() {
     MyCarController.SetCurrentCarState(CarState::Idle);
+    MyCarController.GetCarModel().Ragdoll.Hide(true);  // The camera is in his place.
     MyCameraSystem.MountOn(MyCarController.GetCarModel().Parts.Body,
                            MainManager::Instance().GetMinigameCameraOffset(MatchDetails.Car.MyType));
 }

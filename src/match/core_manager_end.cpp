@@ -12,13 +12,18 @@ namespace {
 
 constexpr float kClearedAhead = 50;
 
+bool IsRiding(GameState state) { return state == GameState::Play || state == GameState::Pause; }
+
 }  // namespace
 
-void CoreManager::EndCrash() { SetCurrentGameState(IsArcade() ? GameState::GameOver : GameState::Repechage); }
+// A crash and an arrest can overlap, and only the first to end counts.
+
+void CoreManager::EndCrash() {
+    if (IsRiding(state_)) SetCurrentGameState(IsArcade() ? GameState::GameOver : GameState::Repechage);
+}
 
 void CoreManager::PlayerWasted() {
-    // A crash during the arrest may have ended the match already.
-    if (state_ == GameState::Play || state_ == GameState::Pause) SetCurrentGameState(GameState::Repechage);
+    if (IsRiding(state_)) SetCurrentGameState(GameState::Repechage);
 }
 
 void CoreManager::TryAgain() {

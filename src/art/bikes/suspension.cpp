@@ -15,7 +15,7 @@ enum BodyState { kOff, kStarting, kRunning, kCrashed, kParked };
 
 constexpr float kLaneLean = 20;
 constexpr float kParkedLean = 8;
-constexpr float kWheelie = 27;
+constexpr float kWheelie = 33;
 
 /// The bike is kicked into `kick` and comes to lie on the side that `side` points to, `slide` further on.
 Clip Fall(Node& node, Vec3 kick, float side, Vec3 slide) {

@@ -1,6 +1,7 @@
 #include "match/camera/camera_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
@@ -14,8 +15,9 @@ using engine::Clip;
 constexpr float kFollowRate = 8;
 constexpr float kLerpRate = 9;
 constexpr float kFieldOfView = 55;
-constexpr float kFieldOfViewUnderGas = 60;
-constexpr float kSwing = 1.7f;
+constexpr float kRidersFieldOfView = 68;
+constexpr float kWiderUnderGas = 5;
+constexpr float kSwing = 2.7f;
 constexpr float kReach = 5.6f;  ///< From the middle of the road; further out the camera would pass through the trees.
 
 /// Places relative to the rig, which itself trails the bike by an eighth of its speed.
@@ -95,7 +97,8 @@ CameraSystem::CameraSystem()
       CameraParentAnimator(AddFramings(GetNode(), eye_, aim_)),
       MyCameraShake(mount_.AddChild("Shake").Add<CameraShake>()),
       GameMainCamera(MyCameraShake.GetNode().AddChild("Camera").Add<Camera>()) {
-    GameMainCamera.FieldOfView = kFieldOfView;
+    GameMainCamera.FieldOfView = fieldOfView_ = kFieldOfView;
+    GameMainCamera.NarrowestAspect = 1.5f;
 }
 
 void CameraSystem::SetTarget(const Node& target, const Node& base) {
@@ -107,9 +110,10 @@ void CameraSystem::SetTarget(const Node& target, const Node& base) {
 void CameraSystem::MountOn(Node& body, Vec3 place) {
     Node& shaken = MyCameraShake.GetNode();
     Node& seat = body.AddChild("MinigameNoneBrakeCamera", place);
-    seat.SetLocalEuler({6, 0, 0});
+    seat.SetLocalEuler({13, 0, 0});
     shaken.SetParent(seat, Node::Keep::LocalPose);
     GameMainCamera.Near = 0.1f;
+    GameMainCamera.FieldOfView = fieldOfView_ = kRidersFieldOfView;
 }
 
 void CameraSystem::OnEnable() {
@@ -141,17 +145,17 @@ void CameraSystem::LateUpdate() {
         rig.SetRotation(engine::Lerp(rig.Rotation(), base_->Rotation(), share));
     }
     Vec3 eye = eye_.LocalPosition();
-    swing_ = engine::Lerp(swing_, SwingOut ? kSwing : 0, 3 * Time().Delta());
+    swing_ = engine::Lerp(swing_, SwingOut ? std::copysign(kSwing, -rig.Position().x) : 0, 3 * Time().Delta());
     Vec3 aim = aim_.LocalPosition();
     if (CameraParentAnimator.GetBool("BackView")) {
-        eye += swing_ * Vec3(1, -0.3f, 0);
+        eye += Vec3(swing_, -0.25f * std::abs(swing_), 0.3f * std::abs(swing_));
         aim.x -= swing_ / 2;
     }
-    eye.x = std::min(eye.x, kReach - rig.Position().x);
+    eye.x = std::clamp(eye.x, -kReach - rig.Position().x, kReach - rig.Position().x);
     mount_.SetLocalPosition(eye);
     mount_.SetLocalRotation(engine::LookRotation(aim - eye));
 
-    const float field = state_ == CameraStates::Acceleration ? kFieldOfViewUnderGas : kFieldOfView;
+    const float field = fieldOfView_ + (state_ == CameraStates::Acceleration ? kWiderUnderGas : 0);
     GameMainCamera.FieldOfView = engine::Lerp(GameMainCamera.FieldOfView, field, 1.5f * Time().Delta());
 }
 

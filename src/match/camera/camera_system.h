@@ -60,6 +60,7 @@ private:
     CameraStates state_ = CameraStates::Init;
     bool following_ = false;
     float swing_ = 0;
+    float fieldOfView_ = 0;
 };
 
 /// Eases its node onto another.
