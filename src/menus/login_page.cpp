@@ -7,8 +7,15 @@
 
 namespace game {
 
-LoginPageMenu::LoginPageMenu(PersianInputField& inputName, const std::array<theme::Card*, 2>& cards, Button& signIn)
-    : inputName_(inputName), cards_(cards), signIn_(signIn) {}
+LoginPageMenu::LoginPageMenu(Image& ground, PersianInputField& inputName, const std::array<theme::Card*, 2>& cards,
+                             Button& signIn)
+    : ground_(ground), inputName_(inputName), cards_(cards), signIn_(signIn) {}
+
+void LoginPageMenu::Open(Color ground) {
+    ground_.Style.Tint = ground;
+    GetNode().SetActive(true);
+    GetNode().Get<Animator>().SetBool("Show", true);
+}
 
 void LoginPageMenu::OnEnable() {
     inputName_.SetInputText(User::Name());
@@ -33,6 +40,7 @@ void LoginPageMenu::SignIn() {
     } else {
         GetNode().SetActive(false);
     }
+    OnSignedIn.Raise();
 }
 
 }  // namespace game

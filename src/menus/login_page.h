@@ -17,24 +17,31 @@ enum class Gender { Man, Women };
 class LoginPageMenu : public Component {
 public:
     /// `cards` are in the order of `Gender`.
-    LoginPageMenu(PersianInputField& inputName, const std::array<theme::Card*, 2>& cards, Button& signIn);
+    LoginPageMenu(Image& ground, PersianInputField& inputName, const std::array<theme::Card*, 2>& cards,
+                  Button& signIn);
+
+    /// Opens it over a ground of that colour, for a change of name outside the menu.
+    void Open(Color ground);
 
     /// 0 is a man, and any other number a woman.
     void GenderSet(int number);
     /// Does nothing without a name. Goes on to the menu's logo page, or in any other scene just closes.
     void SignIn();
 
+    Event<> OnSignedIn;
+
 private:
     void OnEnable() override;
     void Update() override;
 
+    Image& ground_;
     PersianInputField& inputName_;
     std::array<theme::Card*, 2> cards_;
     Button& signIn_;
     Gender currentGender_ = Gender::Man;
 };
 
-/// Hidden. To open it, show its node and set "Show" on that node's animator.
+/// Hidden; the animator on its node follows "Show".
 LoginPageMenu& BuildLoginPage(Node& canvas);
 
 }  // namespace game

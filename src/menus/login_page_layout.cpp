@@ -20,7 +20,9 @@ theme::Card& AddGenderCard(Node& panel, int index, std::string name, int rider, 
 
 LoginPageMenu& BuildLoginPage(Node& canvas) {
     Node& root = AddPanelSheet(canvas, "LoginPage");
-    root.Add<engine::Control>();
+    // Wider than the screen, since the page slides.
+    Image& ground = AddImage(root, "Ground", Fill(-60), {.Tint = engine::kClear});
+    ground.GetNode().Add<engine::Control>();
     AddPicture(root, "Logo", At({350, 190}, {520, 260}), art::kLogo);
 
     Node& panel = theme::AddPanel(root, "Panel", At({-350, -50}, {468, 540}));
@@ -32,7 +34,7 @@ LoginPageMenu& BuildLoginPage(Node& canvas) {
                            &AddGenderCard(panel, 1, "Woman", 3, Text("menu.login.woman"))};
     Button& signIn = theme::AddButton(panel, "SignIn", BottomBand(104, 44, 32), Text("menu.login.go"), "check");
 
-    auto& page = root.Add<LoginPageMenu>(name, cards, signIn);
+    auto& page = root.Add<LoginPageMenu>(ground, name, cards, signIn);
     for (int i = 0; i < std::ssize(cards); ++i) {
         cards[i]->Tappable().OnClick.Subscribe(page, [&page, i] { page.GenderSet(i); });
     }

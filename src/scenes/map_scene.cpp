@@ -1,10 +1,14 @@
 #include "engine/audio/audio.h"
 #include "foundation/data/data_base.h"
 #include "foundation/scenes/scene_loader.h"
+#include "foundation/ui/theme.h"
 #include "match/camera/camera_system.h"
 #include "match/core_manager.h"
 #include "match/display_link.h"
+#include "match/hud/avatar.h"
 #include "match/on_foot/driver_controller.h"
+#include "menus/back_key.h"
+#include "menus/login_page.h"
 #include "road/metro/other_side.h"
 #include "scenes/builders.h"
 
@@ -16,6 +20,13 @@ void AddStreetNoise(Node& root) {
     noise.Loop = true;
     noise.PlayOnEnable = true;
     noise.Volume = 0.5f;
+}
+
+void AddNamePage(Node& root) {
+    LoginPageMenu& page = BuildLoginPage(AddCanvas(root, "Name page", theme::order::kScenePage));
+    page.GetNode().Add<BackKey>([&page] { page.GetNode().SetActive(false); });
+    Avatar::Instance().OnChangeUserName.Subscribe(page, &LoginPageMenu::Open);
+    page.OnSignedIn.Subscribe(Avatar::Instance(), &Avatar::Refresh);
 }
 
 }  // namespace
@@ -32,6 +43,7 @@ void BuildMapScene(Node& root) {
     const Displays displays = BuildDisplays(root);
     root.Add<DisplayLink>(match, displays);
     BuildDriverController(root);
+    AddNamePage(root);
 
     root.Add<IAmLoaded>();
 }

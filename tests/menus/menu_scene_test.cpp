@@ -26,6 +26,13 @@ TEST_F(HubTest, OnlyTheFirstStartAsksForANameAndOnlyTheSplashLeadsToTheLogo) {
     Run("until button TaxiVersion \n tap TaxiVersion \n until button Start");
 }
 
+TEST_F(HubTest, TheNameCanBeChangedBeforeARide) {
+    Store.Values["HLXK-TutorialShowed"] = std::int64_t{1};
+    Start("Map");
+    Run("until button Avatar \n tap Avatar \n until button SignIn \n type Khan \n tap SignIn \n until button Gas");
+    Run("expect stored.UserName == RezaKhan \n expect text RezaKhan");
+}
+
 TEST_F(HubTest, TheUpdateRewardGoesOnceAndOnlyToWhoHasPlayed) {
     OpenFirstPage();
     Run("expect dialog == null \n expect stored.HLXK-E9218141dsghe == 5");
