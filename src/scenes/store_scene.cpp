@@ -1,6 +1,8 @@
 #include "economy/store/store_scene.h"
 
 #include "economy/store/car_shop.h"
+#include "economy/store/decorations.h"
+#include "economy/store/item_tabs.h"
 #include "economy/store/my_cars.h"
 #include "engine/scene/scene_manager.h"
 #include "foundation/scenes/scene_loader.h"
@@ -27,6 +29,10 @@ void RegisterStoreScenes() {
     scenes.Register(LoadingName(Scenes::Store), BuildStoreScene);
     scenes.Register(TabSceneName(StoreTabs::MyCars), BuildMyCarsTab);
     scenes.Register(TabSceneName(StoreTabs::ShopCar), BuildShopCarTab);
+    scenes.Register(TabSceneName(StoreTabs::Driver), BuildDriverTab);
+    scenes.Register(TabSceneName(StoreTabs::Decorations), BuildDecorationsTab);
+    scenes.Register(TabSceneName(StoreTabs::Horns), BuildHornTab);
+    scenes.Register(TabSceneName(StoreTabs::Musics), BuildMusicTab);
 }
 
 }  // namespace game

@@ -109,11 +109,11 @@ Shape Arch() {
         const float cuts = std::ceil(glm::distance(rim[i - 1], rim[i]) / 0.5f);
         for (float cut = 0; cut < cuts; ++cut) {
             const auto at = [&](float share) { return Vec3(engine::Lerp(rim[i - 1], rim[i], share / cuts), kHeart.z); };
-            rays.Face({kHeart, at(cut + 1), at(cut)}, ray++ % 2 ? Rgb(0x136F80) : Rgb(0x1B8C98));
+            rays.Face({kHeart, at(cut + 1), at(cut)}, ray++ % 2 ? Rgb(0x1C3470) : Rgb(0x274A8F));
         }
     }
     arch += rays.Edited([=](engine::Vertex& vertex) {
-        if (vertex.Position == kHeart) vertex.SetColor(Rgb(0xC9FFF0));
+        if (vertex.Position == kHeart) vertex.SetColor(Rgb(0xE4EEFF));
     });
     return arch.Glowing();
 }

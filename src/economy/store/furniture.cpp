@@ -53,6 +53,7 @@ PriceTag::PriceTag(Format format) : format_(format) {
     Node& well = theme::AddWell(GetNode(), "Well", Fill());
     price_ = &theme::AddIconText(AddRect(well, "Plain", Fill(10, 0, 10, 0)), "Price", Fill(), {}, theme::kCoinPicture,
                                  theme::Sized(theme::kNumber, 34));
+    words_ = &theme::AddText(well, "Words", Fill(10, 0, 10, 0), {}, theme::Inked(theme::kBody, theme::kLime));
 
     offer_ = &AddRect(well, "Offer");
     newPrice_ = &theme::AddText(*offer_, "NewPrice", Fill(156, 0, 8, 0), {},
@@ -67,10 +68,11 @@ PriceTag::PriceTag(Format format) : format_(format) {
 }
 
 void PriceTag::Show(int listPrice, int price) {
-    Show(format_(listPrice));
+    words_->SetText({});
+    price_->SetText(format_(listPrice));
+    price_->GetNode().SetActive(price == listPrice);
+    offer_->SetActive(price != listPrice);
     if (price == listPrice) return;
-    price_->GetNode().SetActive(false);
-    offer_->SetActive(true);
     oldPrice_->SetText(format_(listPrice));
     newPrice_->SetText(format_(price));
     reduction_->SetText(Text("store.reduction", engine::RoundToInt(100.0 * (listPrice - price) / listPrice)));
@@ -78,8 +80,8 @@ void PriceTag::Show(int listPrice, int price) {
 
 void PriceTag::Show(std::string words) {
     offer_->SetActive(false);
-    price_->GetNode().SetActive(true);
-    price_->SetText(std::move(words));
+    price_->GetNode().SetActive(false);
+    words_->SetText(std::move(words));
 }
 
 PriceTag& AddPriceTag(Node& parent, const Place& place, PriceTag::Format format) {

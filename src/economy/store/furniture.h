@@ -44,6 +44,7 @@ public:
 private:
     Format format_;
     Label* price_;
+    Label* words_;
     Node* offer_;
     Label* oldPrice_;
     Label* newPrice_;

@@ -72,7 +72,7 @@ Node& Turntable::Present(float scale, float heading) {
 }
 
 void Turntable::ShowBike(const CarItem& bike) {
-    const art::Bike model = art::BuildBike(Present(1.6f, 82), bike.MyType);
+    const art::Bike model = art::BuildBike(Present(1.5f, 104), bike.MyType);
     art::ShowHealth(model, bike.MyType, bike.CarHealthState());
     model.BodyAnimator.SetInteger("State", kParked);
 }
