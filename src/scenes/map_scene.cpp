@@ -9,6 +9,10 @@
 #include "match/on_foot/driver_controller.h"
 #include "menus/back_key.h"
 #include "menus/login_page.h"
+#include "match/sound/radio_player.h"
+#include "progression/holiday/calendar_system.h"
+#include "progression/holiday/eggs/egg_page.h"
+#include "progression/holiday/features_system.h"
 #include "road/metro/other_side.h"
 #include "scenes/builders.h"
 
@@ -29,6 +33,16 @@ void AddNamePage(Node& root) {
     page.OnSignedIn.Subscribe(Avatar::Instance(), &Avatar::Refresh);
 }
 
+void AddNewYear(Node& root, CoreManager& match) {
+    EasterEggRewardUIBase& eggs = BuildEggPage(root);
+    match.OnOpenEggPage.Subscribe(eggs, [&eggs, &match] { eggs.Active(match.EasterEggNumber); });
+    eggs.OnDone.Subscribe(match, &CoreManager::GoGameOverStaff);
+    match.MyRadioPlayer.IsHoliday = [] {
+        return FeaturesSystem::Instance().GetCurrentFeatures().EidRadioDaySensitive &&
+               CalendarSystem::Instance().IsHoliday();
+    };
+}
+
 }  // namespace
 
 void BuildMapScene(Node& root) {
@@ -44,6 +58,7 @@ void BuildMapScene(Node& root) {
     root.Add<DisplayLink>(match, displays);
     BuildDriverController(root);
     AddNamePage(root);
+    AddNewYear(root, match);
 
     root.Add<IAmLoaded>();
 }

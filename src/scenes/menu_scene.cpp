@@ -1,9 +1,14 @@
 #include "menus/menu_scene.h"
 
+#include "foundation/data/main_manager.h"
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/ui/theme.h"
 #include "menus/first_page.h"
+#include "progression/holiday/calendar_system.h"
+#include "progression/holiday/daily/daily_reward_system.h"
 #include "progression/league/league_manager.h"
+#include "progression/milestones/epithet_manager.h"
+#include "progression/milestones/extra_rewards.h"
 #include "scenes/builders.h"
 
 namespace game {
@@ -17,12 +22,31 @@ void PlugInLeague(MenuScene& menu, Node& pages) {
     league.OnStartGame.Subscribe(menu, [&menu] { menu.ChangePanel(UIPanel::SelectCar); });
 }
 
+void PlugInDailyGift(MenuScene& menu, Node& pages) {
+    DailyRewardSystem& gift = BuildDailyRewardSystem(pages);
+    const auto open = [&gift] { gift.Active(true); };
+    menu.FirstPage.OnEidiClick.Subscribe(gift, open);
+    MainManager::Instance().OnDailyGiftKey.Subscribe(gift, open);
+    menu.OnCheckForNewDailyReward.Subscribe(gift, &DailyRewardSystem::CheckForFirstShow);
+
+    const auto followCalendar = [&menu] { menu.FirstPage.IsHoliday = CalendarSystem::Instance().IsHoliday(); };
+    CalendarSystem::Instance().OnRefreshed.Subscribe(menu, followCalendar);
+    followCalendar();
+}
+
+void PlugInMilestones(MenuScene& menu, Node& pages) {
+    menu.FirstPage.OnExtraGiftClick.Subscribe(BuildExtraRewards(pages), &ExtraRewards::ShowPage);
+    pages.Add<EpithetManager>();
+}
+
 }  // namespace
 
 void BuildMenuScene(Node& root) {
     MenuScene& menu = BuildMenu(root);
     Node& pages = AddCanvas(root, "Guest pages", theme::order::kScenePage);
     PlugInLeague(menu, pages);
+    PlugInMilestones(menu, pages);
+    PlugInDailyGift(menu, pages);
     root.Add<IAmLoaded>();
 }
 

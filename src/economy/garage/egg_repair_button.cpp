@@ -7,6 +7,20 @@
 #include "foundation/ui/dialog/sub_dialog_system.h"
 
 namespace game {
+namespace {
+
+Button& AddKitEgg(Node& slot, Consumables part) {
+    Node& node = AddRect(slot, "FreeRepair" + NameOf(part));
+    // In the panel's colour, so that the part's own picture does not show round the egg.
+    AddImage(node, "Cover", Fill(), {.Tint = theme::kNavy, .Radius = 10});
+    Node& egg = AddPicture(node, "Egg", Fill(-2), "holiday/kit_egg").GetNode();
+    AddPicture(egg, "Part", At({0, 5}, {38, 38}), PartPicture(part));
+    theme::AddBadge(egg, "Free", At({0, -25}, {70, 28}), Text("holiday.kit.free"));
+    engine::AddPulse(egg);
+    return theme::MakeTappable(node);
+}
+
+}  // namespace
 
 EasterEggConsumableRepairButton::EasterEggConsumableRepairButton(Consumables part, Button& button,
                                                                  CarNumber getCurrentCarNumber)
@@ -31,17 +45,15 @@ void EasterEggConsumableRepairButton::OnRepairClick() {
     OnRepair.Raise(myType_);
 }
 
-EasterEggConsumableRepairButton& AddEggRepairButton(PartGauge& gauge, Consumables part,
-                                                    EasterEggConsumableRepairButton::CarNumber getCurrentCarNumber) {
-    Node& node = AddRect(gauge.EggSlot, "FreeRepair" + NameOf(part));
-    Button& button = theme::MakeTappable(node);
-    // In the panel's colour, so that the part's own picture does not show round the egg.
-    AddImage(node, "Cover", Fill(), {.Tint = theme::kNavy, .Radius = 10});
-    Node& egg = AddPicture(node, "Egg", Fill(-2), "holiday/kit_egg").GetNode();
-    AddPicture(egg, "Part", At({0, 2}, {40, 40}), PartPicture(part));
-    theme::AddBadge(egg, "Free", At({0, -26}, {68, 26}), Text("holiday.kit.free"));
-    engine::AddPulse(egg);
-    return gauge.EggSlot.Add<EasterEggConsumableRepairButton>(part, button, std::move(getCurrentCarNumber));
+void AddEggRepairButtons(const std::array<PartGauge*, 4>& gauges,
+                         const EasterEggConsumableRepairButton::CarNumber& getCurrentCarNumber,
+                         const std::function<void()>& onRepair) {
+    for (std::size_t i = 0; i < gauges.size(); ++i) {
+        Node& slot = gauges[i]->EggSlot;
+        const Consumables part = kWearParts[i];
+        auto& kit = slot.Add<EasterEggConsumableRepairButton>(part, AddKitEgg(slot, part), getCurrentCarNumber);
+        kit.OnRepair.Subscribe(kit, [onRepair](Consumables) { onRepair(); });
+    }
 }
 
 }  // namespace game

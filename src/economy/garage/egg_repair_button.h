@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "foundation/data/bike_kinds.h"
@@ -34,8 +35,9 @@ private:
     CarNumber getCurrentCarNumber_;
 };
 
-/// A painted egg over the gauge's picture: "FreeRepairOil", "FreeRepairPile" and so on.
-EasterEggConsumableRepairButton& AddEggRepairButton(PartGauge& gauge, Consumables part,
-                                                    EasterEggConsumableRepairButton::CarNumber getCurrentCarNumber);
+/// Lays a golden egg over the picture of each gauge, in the order of `kWearParts`: "FreeRepairOil" and so on.
+void AddEggRepairButtons(const std::array<PartGauge*, 4>& gauges,
+                         const EasterEggConsumableRepairButton::CarNumber& getCurrentCarNumber,
+                         const std::function<void()>& onRepair);
 
 }  // namespace game

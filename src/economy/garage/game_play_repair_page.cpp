@@ -1,10 +1,12 @@
 #include "economy/garage/game_play_repair_page.h"
 
+#include "economy/garage/egg_repair_button.h"
 #include "economy/garage/part_gauge.h"
 #include "economy/garage/repair_page.h"
 #include "foundation/data/data_base.h"
 #include "foundation/data/enum_names.h"
 #include "foundation/data/main_manager.h"
+#include "foundation/data/player_information.h"
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/text/texts.h"
 
@@ -22,6 +24,8 @@ GamePlayRepairPage::GamePlayRepairPage(const Parts& parts, RepairPageUI& repairP
     for (int n = 0; n < kBody; ++n) parts.Gauges[n]->Repair.OnClick.Subscribe(*this, [this, n] { Repair(n); });
     parts.BodyButton.OnClick.Subscribe(*this, [this] { Repair(kBody); });
     repairPage.OnRefresh.Subscribe(*this, &GamePlayRepairPage::Repaired);
+    AddEggRepairButtons(
+        parts.Gauges, [] { return PlayerInformation::Instance().NumberOfThisCar(Bike().Name); }, [this] { Repaired(); });
 }
 
 void GamePlayRepairPage::Show(bool show) {

@@ -1,6 +1,7 @@
 #include "menus/garage/select_car_panel.h"
 
 #include "economy/garage/body_repair_panel.h"
+#include "economy/garage/egg_repair_button.h"
 #include "economy/garage/part_gauge.h"
 #include "economy/garage/repair_body_system.h"
 #include "economy/garage/repair_page.h"
@@ -29,6 +30,8 @@ SelectCarPanel::SelectCarPanel(const Parts& parts) : parts_(parts) {
     parts_.MyChangeCarSystem.OnEndOut.Subscribe(*this, &SelectCarPanel::StartMatch);
     parts_.RepairPage.OnRefresh.Subscribe(*this, &SelectCarPanel::RefreshDetailCar);
     RepairBodySystem::Instance().OnRepairStart.Subscribe(*this, &SelectCarPanel::OnBodyRepairChanged);
+    AddEggRepairButtons(
+        parts_.Gauges, [this] { return selectedCarNumber_; }, [this] { RefreshDetailCar(); });
 }
 
 const CarItem& SelectCarPanel::Bike() const { return PlayerInformation::Instance().PlayerCar().at(selectedCarNumber_); }

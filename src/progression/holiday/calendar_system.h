@@ -39,6 +39,7 @@ public:
 
     /// The last answer.
     EidDay CurrentDay() const { return currentDay_; }
+    bool IsHoliday() const { return currentDay_ != EidDay::None; }
     /// The service's last time, in UTC seconds since 1970.
     std::int64_t LastRefreshTime() const { return lastRefreshTime_; }
     /// `CurrentDay` was worked out anew.

@@ -24,14 +24,14 @@ Rect& AddProgress(Node& card) {
     const Place place = Inside(anchor::kBottom, {0, 112}, {ExtraRewardWindow::kBarWidth + 8, 30});
     Node& track = theme::AddWell(card, "Track", place, 15);
     const Place fromRight{anchor::kRight, anchor::kRight, anchor::kRight, {-4, 0}, {0, 22}};
-    return *AddImage(track, "GreenBar", fromRight, {.Tint = theme::kLime, .Radius = 11}).GetNode().Find<Rect>();
+    return AddImage(track, "GreenBar", fromRight, {.Tint = theme::kLime, .Radius = 11}).GetNode().Get<Rect>();
 }
 
 ExtraRewardWindow::Parts AddMilestone(Node& card, const Milestone& milestone) {
     Node& stage = AddImage(card, "Stage", TopBand(204, 14, 14),
                            {.Tint = milestone.Ground, .BottomTint = theme::kNavy, .Radius = 16})
                       .GetNode();
-    stage.Find<Rect>()->Masks = true;
+    stage.Get<Rect>().Masks = true;
     theme::AddRays(stage, At({0, -20}, {420, 420}), theme::kCream);
     AddPicture(stage, "Prize", Fill(20, 8, 20, 0), milestone.Picture);
     theme::AddText(card, "Name", TopBand(52, 222, 14), milestone.Prize, theme::Sized(theme::kNumber, 32));
@@ -51,7 +51,7 @@ ExtraRewardWindow::Parts AddMilestone(Node& card, const Milestone& milestone) {
 void AddVideoButton(Node& row) {
     auto& video = theme::AddRoundButton(row, "MilestoneVideo", Inside(anchor::kLeft, {6, 0}, {72, 72}), "movie");
     Image& wait = theme::AddRing(video.Face(), "Wait", Fill(), theme::kYellow, 5);
-    auto& waiter = video.GetNode().Add<TimeWaiter>(wait, NecessaryInfo::Instance().MinimumTimeForWatchAd);
+    auto& waiter = video.GetNode().Add<TimeWaiter>(wait, NecessaryInfo::Instance().TimeToShowAd);
     video.OnClick.Subscribe(waiter, [&waiter] {
         if (waiter.CanShow()) SubDialogSystem::Instance().ShowSubDialog(SubDialogTypes::NoVideoAdAvailbe);
     });

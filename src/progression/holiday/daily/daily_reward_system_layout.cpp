@@ -16,7 +16,7 @@ DayStrip& AddStrip(Node& body) {
     Node& well = theme::AddWell(body, "Days", TopBand(kStripHeight, 4));
     Node& window = AddRect(well, "Window", Fill(4, 0, 4, 0));
     Rect& content =
-        *AddRect(window, "Cards", {anchor::kBottomRight, anchor::kTopRight, anchor::kRight, {0, 0}, {0, 0}}).Find<Rect>();
+        AddRect(window, "Cards", {anchor::kBottomRight, anchor::kTopRight, anchor::kRight, {0, 0}, {0, 0}}).Get<Rect>();
     auto& view = window.Add<engine::ScrollView>(content, engine::ScrollView::Axis::Horizontal);
 
     constexpr Vec2 kArrow{76, 76};

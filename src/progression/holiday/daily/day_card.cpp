@@ -44,7 +44,7 @@ DailyRewardDayGiftUI::DailyRewardDayGiftUI(const DailyReward& gift, int dayNumbe
     lightObj_ = &theme::AddRays(card, At({0, 0}, {210, 210}));
 
     Node& shown = AddRect(card, "Gift", At({0, -4}, {186, 136}));
-    gift_ = shown.Find<Rect>();
+    gift_ = &shown.Get<Rect>();
     if (gift.Type == DailyRewardCat::Coin) {
         shown.Add<BillsController>().SetBillSprites(gift.Value);
     } else {

@@ -76,7 +76,7 @@ void DayStrip::SetMovable(bool movable) {
 }
 
 float DayStrip::Range() const {
-    return std::max(content_.ActualSize().x - view_.GetNode().Find<Rect>()->ActualSize().x, 0.0f);
+    return std::max(content_.ActualSize().x - view_.GetNode().Get<Rect>().ActualSize().x, 0.0f);
 }
 
 void DayStrip::SetPosition(float x) { view_.SetProgress(Range() > 0 ? x / Range() : 0); }

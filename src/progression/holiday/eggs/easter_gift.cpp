@@ -11,6 +11,7 @@ namespace game {
 namespace {
 
 using Kind = Catalogue::DecorationsType;
+using enum EasterGift::GiftBase;
 
 // Where each gift's share of a roll ends; the rest is the decorations'.
 constexpr float kCoinsBelow = 0.5f;
@@ -32,46 +33,46 @@ EasterGift GetEasterGift() {
     }
 
     const float roll = Random().Range(0, candidates.empty() ? kKitBelow : 1);
-    if (roll < kCoinsBelow) return {.Type = GiftBase::Coin, .Value = 100 * Random().Int(5, 20)};
-    if (roll < kNothingBelow) return {.Type = GiftBase::Nothing};
+    if (roll < kCoinsBelow) return {.Type = Coin, .Value = 100 * Random().Int(5, 20)};
+    if (roll < kNothingBelow) return {.Type = Nothing};
     if (roll < kKitBelow || candidates.empty()) {
         const auto parts = AllOf<Consumables>();
-        return {.Type = GiftBase::RepairConsmer, .RepairConsumables = Random().Pick(parts)};
+        return {.Type = RepairConsmer, .RepairConsumables = Random().Pick(parts)};
     }
-    return {.Type = GiftBase::Decoration, .DecorationGifted = Random().Pick(candidates)};
+    return {.Type = Decoration, .DecorationGifted = Random().Pick(candidates)};
 }
 
 std::string EasterGift::Picture() const {
     switch (Type) {
-        case GiftBase::Coin: return theme::kCoinPilePicture;
-        case GiftBase::RepairConsmer: return "garage/" + SnakeNameOf(RepairConsumables);
-        case GiftBase::Decoration: return NextDecoration(DecorationGifted).DefultSprite;
-        case GiftBase::Nothing: break;
+        case Coin: return theme::kCoinPilePicture;
+        case RepairConsmer: return "garage/" + SnakeNameOf(RepairConsumables);
+        case Decoration: return NextDecoration(DecorationGifted).DefultSprite;
+        case Nothing: break;
     }
     return "holiday/chick";
 }
 
 std::string EasterGift::Title() const {
     switch (Type) {
-        case GiftBase::Coin: return Text("holiday.eggs.coins", Value);
-        case GiftBase::RepairConsmer: return Text("holiday.eggs.kit", Text("repair.parts." + NameOf(RepairConsumables)));
-        case GiftBase::Decoration: return NextDecoration(DecorationGifted).FarsiName;
-        case GiftBase::Nothing: break;
+        case Coin: return Text("holiday.eggs.coins", Value);
+        case RepairConsmer: return Text("holiday.eggs.kit", Text("repair.parts." + NameOf(RepairConsumables)));
+        case Decoration: return NextDecoration(DecorationGifted).FarsiName;
+        case Nothing: break;
     }
     return Text("holiday.eggs.nothing");
 }
 
 void EasterGift::Grant() const {
     switch (Type) {
-        case GiftBase::Coin: MainManager::Instance().AddCoin(Value); break;
-        case GiftBase::RepairConsmer:
+        case Coin: MainManager::Instance().AddCoin(Value); break;
+        case RepairConsmer:
             PlayerInformation::Instance().SetEasterEggConsumbaleNumber(RepairConsumables, 1);
             break;
-        case GiftBase::Decoration:
+        case Decoration:
             NextDecoration(DecorationGifted).SetPurchased(true);
             DataBase::Instance().SetDecorationCurrentNumber(DecorationGifted, NextLevel(DecorationGifted));
             break;
-        case GiftBase::Nothing: break;
+        case Nothing: break;
     }
 }
 

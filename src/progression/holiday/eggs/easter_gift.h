@@ -6,14 +6,16 @@
 
 namespace game {
 
-enum class GiftBase { Coin, RepairConsmer, Decoration, Nothing };
-
 /// What a painted egg holds.
 struct EasterGift {
+    enum class GiftBase { Coin, RepairConsmer, Decoration, Nothing };
+
     GiftBase Type = GiftBase::Nothing;
     int Value = 0;                                 ///< In coins.
     Catalogue::DecorationsType DecorationGifted{};  ///< The gift is this kind's next level.
     Consumables RepairConsumables{};               ///< The gift is a free-repair kit for this part.
+
+    bool IsPrize() const { return Type != GiftBase::Nothing; }
 
     // Until it is granted.
     std::string Picture() const;

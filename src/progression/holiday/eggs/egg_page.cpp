@@ -49,14 +49,14 @@ void EasterEggRewardUIBase::ShowEgg(EasterEggRewardUI& egg) {
     parts_.ItemImage.SetPicture(gift.Picture());
     parts_.ItemText.SetText(gift.Title());
 
-    for (Node* node : {&parts_.BlackBack, &parts_.Item, &egg.GetNode()}) node->SetAsLastSibling();
+    for (Node* node : {&parts_.BlackBack, &parts_.Item, &egg.GetNode()}) node->BringToFront();
     parts_.BlackBack.SetActive(true);
     engine::PlaySound("effects/egg");
     egg.Open();
 }
 
 void EasterEggRewardUIBase::Reveal() {
-    const bool won = current_->Gift.Type != GiftBase::Nothing;
+    const bool won = current_->Gift.IsPrize();
     parts_.Item.SetActive(true);
     parts_.Rays.SetActive(won);
     if (!won) return;
@@ -65,7 +65,7 @@ void EasterEggRewardUIBase::Reveal() {
 }
 
 void EasterEggRewardUIBase::EndAnimation() {
-    const bool won = current_->Gift.Type != GiftBase::Nothing;
+    const bool won = current_->Gift.IsPrize();
     parts_.Correct.SetText(Text(won ? "holiday.eggs.take" : "holiday.eggs.never_mind"));
     parts_.Correct.GetNode().SetActive(true);
 }
