@@ -39,10 +39,15 @@ protected:
 
 TEST_F(DailyGiftTest, TheCalendarKnowsTheHolidays) {
     using enum CalendarSystem::EidDay;
-    const std::pair<CalendarDate, CalendarSystem::EidDay> cases[] = {
-        {{2027, 3, 16}, CharshanbeSoori}, {{2027, 3, 21}, EidDay}, {{2027, 3, 10}, EidDay}, {{2027, 4, 1}, EidDay},
-        {{2027, 4, 2}, Sizdahbedar},      {{2027, 4, 3}, None},    {{2027, 2, 28}, None},   {{2028, 3, 16}, EidDay},
-        {{2028, 4, 1}, None}};
+    const std::pair<CalendarDate, CalendarSystem::EidDay> cases[] = {{{2027, 3, 16}, CharshanbeSoori},
+                                                                     {{2027, 3, 21}, EidDay},
+                                                                     {{2027, 3, 10}, EidDay},
+                                                                     {{2027, 4, 1}, EidDay},
+                                                                     {{2027, 4, 2}, Sizdahbedar},
+                                                                     {{2027, 4, 3}, None},
+                                                                     {{2027, 2, 28}, None},
+                                                                     {{2028, 3, 16}, EidDay},
+                                                                     {{2028, 4, 1}, None}};
     Open();
     for (const auto& [date, day] : cases) {
         EXPECT_EQ(CalendarSystem::Instance().Check(date), day) << date.Year << "-" << date.Month << "-" << date.Day;

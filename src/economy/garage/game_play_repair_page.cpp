@@ -25,7 +25,8 @@ GamePlayRepairPage::GamePlayRepairPage(const Parts& parts, RepairPageUI& repairP
     parts.BodyButton.OnClick.Subscribe(*this, [this] { Repair(kBody); });
     repairPage.OnRefresh.Subscribe(*this, &GamePlayRepairPage::Repaired);
     AddEggRepairButtons(
-        parts.Gauges, [] { return PlayerInformation::Instance().NumberOfThisCar(Bike().Name); }, [this] { Repaired(); });
+        parts.Gauges, [] { return PlayerInformation::Instance().NumberOfThisCar(Bike().Name); },
+        [this] { Repaired(); });
 }
 
 void GamePlayRepairPage::Show(bool show) {

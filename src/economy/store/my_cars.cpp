@@ -1,6 +1,7 @@
 #include "economy/store/my_cars.h"
 
 #include "economy/garage/body_repair_panel.h"
+#include "economy/garage/egg_repair_button.h"
 #include "economy/garage/part_gauge.h"
 #include "economy/garage/repair_body_system.h"
 #include "economy/garage/repair_page.h"
@@ -45,6 +46,8 @@ void StoreTabMyCars::Open() {
     SubDialogSystem::Instance().OnSubDialogClick.Subscribe(*this, &StoreTabMyCars::OnAdvertAnswer);
     parts_.RepairPage.OnRefresh.Subscribe(*this, &StoreTabMyCars::CheckRepairButtons);
     parts_.RepairPage.OnClosed.Subscribe(*this, [this] { parts_.Table.SetTouchable(true); });
+    AddEggRepairButtons(
+        parts_.Gauges, [this] { return shown_; }, [this] { CheckRepairButtons(); });
 
     const int special = StoreScene::Instance().TakeSpecialCar();
     MakeNewCar(special >= 0 ? special : Player().LastCarSelected(), true);

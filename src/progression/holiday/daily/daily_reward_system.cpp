@@ -107,9 +107,7 @@ void DailyRewardSystem::ShowPage() {
     if (std::exchange(withAnimation_, false)) parts_.Strip.Present(ActiveButtonNumber());
 }
 
-int DailyRewardSystem::Distace() const {
-    return ServiceDay() - std::max(PlayerData::GetInt(kStreakStartKey), 0);
-}
+int DailyRewardSystem::Distace() const { return ServiceDay() - std::max(PlayerData::GetInt(kStreakStartKey), 0); }
 
 int DailyRewardSystem::ActiveButtonNumber() const { return GiftOfDay(Distace()); }
 

@@ -40,6 +40,7 @@ DailyRewardSystem& BuildDailyRewardSystem(Node& canvas) {
     const theme::Page page =
         theme::AddPage(root, "Page", Text("holiday.daily.title"),
                        {.Size = {1140, 560}, .Icon = "gift", .CloseName = "CloseDailyGift", .ShowsItself = true});
+    page.Close->GetNode().Get<Rect>().SetPlace(At(anchor::kTopLeft, {14, -42}, {76, 76}));  // Clear of the coin board.
     DayStrip& strip = AddStrip(page.Body);
     Node& loading = AddLoading(page.Body);
 

@@ -65,9 +65,7 @@ std::string EasterGift::Title() const {
 void EasterGift::Grant() const {
     switch (Type) {
         case Coin: MainManager::Instance().AddCoin(Value); break;
-        case RepairConsmer:
-            PlayerInformation::Instance().SetEasterEggConsumbaleNumber(RepairConsumables, 1);
-            break;
+        case RepairConsmer: PlayerInformation::Instance().SetEasterEggConsumbaleNumber(RepairConsumables, 1); break;
         case Decoration:
             NextDecoration(DecorationGifted).SetPurchased(true);
             DataBase::Instance().SetDecorationCurrentNumber(DecorationGifted, NextLevel(DecorationGifted));

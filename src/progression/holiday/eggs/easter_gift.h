@@ -11,9 +11,9 @@ struct EasterGift {
     enum class GiftBase { Coin, RepairConsmer, Decoration, Nothing };
 
     GiftBase Type = GiftBase::Nothing;
-    int Value = 0;                                 ///< In coins.
+    int Value = 0;                                  ///< In coins.
     Catalogue::DecorationsType DecorationGifted{};  ///< The gift is this kind's next level.
-    Consumables RepairConsumables{};               ///< The gift is a free-repair kit for this part.
+    Consumables RepairConsumables{};                ///< The gift is a free-repair kit for this part.
 
     bool IsPrize() const { return Type != GiftBase::Nothing; }
 

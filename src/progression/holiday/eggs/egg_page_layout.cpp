@@ -15,7 +15,7 @@ EasterEggRewardUIBase& BuildEggPage(Node& parent) {
     // As large as the screen and beside the panel, so that an open egg can dim all of it.
     Node& eggs = AddRect(page.Root, "Eggs");
     engine::AddEntrance(eggs, {.Pops = &eggs});
-    Node& veil = theme::AddBackdrop(eggs, 0.88f);
+    Node& veil = theme::AddBackdrop(eggs, 0.95f);
     engine::AddEntrance(veil, {.Seconds = 0.5f});
 
     Node& item = AddRect(eggs, "Item", At({0, 0}, {760, 520}));

@@ -20,8 +20,8 @@ Vec3 Tilt(float degrees) { return {0, 0, degrees}; }
 /// Each egg has its own beat, so that a row does not march.
 Clip Rocking(Node& shell, int look) {
     const float rest = 1 + 0.37f * static_cast<float>(look);
-    return Clip::Loop(rest + 0.6f).Turn(
-        shell, {{rest, Tilt(0)}, {rest + 0.15f, Tilt(7)}, {rest + 0.4f, Tilt(-6)}, {rest + 0.6f, Tilt(0)}});
+    return Clip::Loop(rest + 0.6f)
+        .Turn(shell, {{rest, Tilt(0)}, {rest + 0.15f, Tilt(7)}, {rest + 0.4f, Tilt(-6)}, {rest + 0.6f, Tilt(0)}});
 }
 
 Clip Opening(Node& shell, Node& top, Node& bottom, Image& crack) {
@@ -50,6 +50,8 @@ Clip Opening(Node& shell, Node& top, Node& bottom, Image& crack) {
 
 EasterEggRewardUI::EasterEggRewardUI(int look) : MyButton(GetNode().Add<Button>()) {
     const std::string picture = "holiday/egg_" + std::to_string(look % art::kEggColors.size());
+    Node& glow =
+        AddImage(GetNode(), "Glow", Fill(-22), {.Tint = theme::kYellow, .Radius = 100, .Softness = 44}).GetNode();
     Node& shell = AddRect(GetNode(), "Shell");
     Node& bottom = AddPicture(shell, "Bottom", Fill(), picture + "_bottom").GetNode();
     Node& top = AddPicture(shell, "Top", Fill(), picture + "_top").GetNode();
@@ -60,6 +62,7 @@ EasterEggRewardUI::EasterEggRewardUI(int look) : MyButton(GetNode().Add<Button>(
     animator_->Unscaled = true;
     animator_->AddState("Rocking", Rocking(shell, look));
     animator_->AddState("Opening", Opening(shell, top, bottom, crack)
+                                       .Fade(glow, {{kBurstAt, 1}, {kBurstAt + 0.1f, 0}})
                                        .Event(kBurstAt, [this] { OnBurst.Raise(); })
                                        .Event(kEndAt, [this] { OnEnd.Raise(); }));
 }
