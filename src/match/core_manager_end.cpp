@@ -62,8 +62,11 @@ bool CoreManager::OpenPage(GameState state, const Event<>& open) {
 }
 
 bool CoreManager::TelegramAvailbe() {
-    const PlayerInformation& player = PlayerInformation::Instance();
-    return player.Adveritised() && DeviceSeconds() >= player.CurrentAds.SetedTime() + player.CurrentAds.EndTimeLength();
+    if (!PlayerInformation::Instance().Adveritised()) return false;
+    AdsedDetail& sale = PlayerInformation::Instance().CurrentAds;
+    // After the clock was set back the wait starts again, rather than lasting until the clock has caught up.
+    if (sale.SetedTime() > DeviceSeconds()) sale.SetSetedTime(DeviceSeconds());
+    return DeviceSeconds() >= sale.SetedTime() + sale.EndTimeLength();
 }
 
 }  // namespace game

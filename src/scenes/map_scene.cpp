@@ -1,3 +1,4 @@
+#include "economy/market/sale/phone_telegram_panel.h"
 #include "engine/audio/audio.h"
 #include "foundation/data/data_base.h"
 #include "foundation/scenes/scene_loader.h"
@@ -43,6 +44,12 @@ void AddNewYear(Node& root, CoreManager& match) {
     };
 }
 
+void AddSaleChat(Node& root, CoreManager& match) {
+    PhoneTelegramPanel& chat = BuildPhoneTelegramPanel(root);
+    match.OnOpenTelegram.Subscribe(chat, &PhoneTelegramPanel::Open);
+    chat.OnExit.Subscribe(match, &CoreManager::GoGameOverStaff2);
+}
+
 }  // namespace
 
 void BuildMapScene(Node& root) {
@@ -59,6 +66,7 @@ void BuildMapScene(Node& root) {
     BuildDriverController(root);
     AddNamePage(root);
     AddNewYear(root, match);
+    AddSaleChat(root, match);
 
     root.Add<IAmLoaded>();
 }

@@ -1,5 +1,6 @@
 #include "economy/store/store_scene.h"
 
+#include "economy/market/newspaper/used_bike_market.h"
 #include "economy/store/car_shop.h"
 #include "economy/store/decorations.h"
 #include "economy/store/item_tabs.h"
@@ -20,7 +21,15 @@ void BuildStoreScene(Node& root) {
 
 void BuildMyCarsTab(Node& root) { BuildMyCars(root); }
 
-void BuildShopCarTab(Node& root) { BuildCarShop(root); }
+void BuildShopCarTab(Node& root) {
+    StoreCarShop& shop = BuildCarShop(root);
+    auto& market = root.AddChild("UsedBikes").Add<UsedBikeMarket>();
+    shop.OnOpenNewspaper.Subscribe(market, &UsedBikeMarket::Open);
+    market.OnOfferChosen.Subscribe(shop, &StoreCarShop::ShowVisitSystemCar);
+    shop.OnVisit.Subscribe(market, &UsedBikeMarket::Visit);
+    market.OnVisitClosed.Subscribe(shop, &StoreCarShop::HideVisitSystem);
+    market.OnPurchased.Subscribe(StoreScene::Instance(), &StoreScene::ShowTabMyCarItemCar);
+}
 
 }  // namespace
 

@@ -26,8 +26,9 @@ constexpr int kStepsToRead = 20;     ///< Between two taps on pages.
 constexpr int kPatience = 12 * 60;   ///< Steps of standing boxed in, before it forces its way.
 
 /// What leads on from a page, the topmost page first.
-constexpr const char* kWaysOn[] = {"VideoClose", "DialogOk",   "DialogNo",   "CloseCoinShop", "CloseRepair",   "CardOk",
-                                   "NicknameOk", "QuestsNext", "QuestsSkip", "Resume",        "ResultsRestart"};
+constexpr const char* kWaysOn[] = {"VideoClose",  "DialogOk",   "DialogNo",   "CloseCoinShop", "CloseRepair",
+                                   "CardOk",      "NicknameOk", "QuestsNext", "QuestsSkip",    "Resume",
+                                   "RefuseOffer", "SignLater",  "PriceOk",    "ResultsRestart"};
 
 class Autopilot : public engine::Tracked {
 public:
@@ -98,8 +99,8 @@ private:
             const int price = match.GetNode().SceneRoot().FindAll<Repechage>().at(0)->RepechagePrice;
             const bool pays = price <= std::min(kDearestChance, MainManager::Instance().Coin());
             TapIfThere(pays ? "ChancePay" : "ChanceDecline");
-        } else if (state == GameState::EasterEgg || state == GameState::Telegram) {
-            // These have many steps, and trying each button in turn gets through them.
+        } else if (state == GameState::EasterEgg) {
+            // It has many steps, and trying each button in turn gets through them.
             std::vector<engine::Reachable> buttons = engine::Ui().ReachableControls();
             std::erase_if(buttons, [](const engine::Reachable& button) { return button.Name == "MoreCoins"; });
             if (!buttons.empty()) fingers_.Tap(buttons[reading_ / kStepsToRead % buttons.size()].Name);

@@ -140,7 +140,6 @@ void StoreCarShop::OnRoznameClick() {
 void StoreCarShop::ShowVisitSystemCar(const CarItem& bike, int id) {
     parts_.Canvas.SetActive(false);
     StoreScene::Instance().DeafctiveCanvas();
-    parts_.Table.ShowBike(bike);
     OnVisit.Raise(bike, id);
 }
 

@@ -66,7 +66,7 @@ public:
     void OnRoznameClick();
     Event<> OnOpenNewspaper;
 
-    /// Clears the screen of shop and shell, puts that offer of the newspaper on the turntable and raises `OnVisit`.
+    /// Clears the screen of shop and shell for the inspection of that offer, and raises `OnVisit`.
     void ShowVisitSystemCar(const CarItem& bike, int id);
     void HideVisitSystem();
     Event<const CarItem&, int> OnVisit;

@@ -34,15 +34,15 @@ AgahiButton& AddAgahiButton(Node& page, std::string name, const Place& place) {
     Label& title = theme::AddText(head, "Title", Fill(6, 0, 6, 0), {}, Shrinking(Type(21, kPaper)));
 
     const Place photoPlace = Inside(anchor::kTopRight, {6, 39}, {164, 102});
-    Node& frame = AddImage(advert, "Frame", photoPlace,
-                           {.Picture = "market/photo_ground", .Fit = engine::PictureFit::Stretch})
-                      .GetNode();
-    Image& photo = AddImage(frame, "Photo", At({0, -1}, {156, 104}), {.Tint = Rgb(0xF2E6D0)});
+    Node& frame =
+        AddImage(advert, "Frame", photoPlace, {.Picture = "market/photo_ground", .Fit = engine::PictureFit::Stretch})
+            .GetNode();
+    Image& photo = AddImage(frame, "Photo", At({0, -1}, {144, 96}), {.Tint = Rgb(0xF2E6D0)});
 
     Node& tag = AddImage(advert, "Tag", Inside(anchor::kTopLeft, {6, 39}, {126, 70}), {.Tint = kHighlight}).GetNode();
     Label& price = theme::AddText(tag, "Price", Fill(3), {}, Shrinking(Type(19)));
-    theme::AddIconText(advert, "Invitation", Inside(anchor::kTopLeft, {6, 113}, {126, 28}),
-                       Text("market.advert.visit"), "magnify", {.Size = 15, .Ink = kRedInk, .MinSize = kSmallPrint});
+    theme::AddIconText(advert, "Invitation", Inside(anchor::kTopLeft, {6, 113}, {126, 28}), Text("market.advert.visit"),
+                       "magnify", {.Size = 15, .Ink = kRedInk, .MinSize = kSmallPrint});
     Label& description = theme::AddText(advert, "Description", BottomBand(46, 3, 6), {}, Shrinking(Type(15)));
 
     Node& underCircle = AddRect(advert, "UnderCircle", photoPlace);

@@ -14,7 +14,6 @@ Rozname::Rozname(const Parts& parts) : parts_(parts), adverts_(AddRect(parts.Pag
 }
 
 void Rozname::Open() {
-    DataBase::Instance().CheckTimeForRefreshRozname();
     GetNode().SetActive(true);
     parts_.MyAnimator.SetInteger("Random", Random().Int(0, 2));
     parts_.MyAnimator.SetBool("Show", true);
@@ -42,8 +41,8 @@ void Rozname::OnDisable() { adverts_.DestroyChildren(); }
 void Rozname::PrintAdverts() {
     adverts_.DestroyChildren();
     for (int id = 0; id < std::ssize(DataBase::Instance().SecondHandCars); ++id) {
-        AgahiButton& advert = AddAgahiButton(adverts_, "Advert" + std::to_string(id),
-                                             At(anchor::kTop, AdvertPosition(id), kAdvertSize));
+        AgahiButton& advert =
+            AddAgahiButton(adverts_, "Advert" + std::to_string(id), At(anchor::kTop, AdvertPosition(id), kAdvertSize));
         advert.Init(id);
         advert.OnChosen.Subscribe(*this, [this](int chosen) { OnAgahiClick.Raise(chosen); });
     }

@@ -17,7 +17,7 @@ public:
 
     explicit Rozname(const Parts& parts);
 
-    /// Has the stock renewed if that is due, and brings the paper in.
+    /// Brings the paper in.
     void Open();
     /// Folds it away; `Deactive` follows at the end of that.
     void Hide();

@@ -21,11 +21,9 @@ void AddRule(Node& parent, const Place& place) { AddImage(parent, "Rule", place,
 /// Returns the date's label. The top left corner stays blank, for the coin board.
 Label& AddMasthead(Node& sheet) {
     Node& head = AddRect(sheet, "Masthead", TopBand(kHeadHeight, 0, kMargin));
-    theme::AddText(head, "Name", At(anchor::kTop, {0, -48}, {440, 92}), Text("market.paper.name"), Type(62));
+    theme::AddText(head, "Name", At(anchor::kTop, {0, -48}, {300, 92}), Text("market.paper.name"), Type(62));
     for (const float side : {-1.f, 1.f}) {
-        Node& flourish =
-            AddPicture(head, "Flourish", At(anchor::kTop, {side * 258, -52}, {84, 56}), "market/flourish").GetNode();
-        flourish.SetLocalScale({side, 1, 1});
+        AddPicture(head, "Flourish", At(anchor::kTop, {side * 216, -52}, {132, 56}), "market/flourish");
     }
     Node& ear = AddImage(head, "Ear", Inside(anchor::kTopRight, {92, 16}, {186, 70}), {.Tint = kRedInk}).GetNode();
     theme::AddText(ear, "Section", Fill(4), Text("market.paper.section"), Type(34, kPaper));
@@ -40,8 +38,12 @@ Label& AddMasthead(Node& sheet) {
 
 /// The column of news. A taller screen has room for a further story.
 void AddNews(Node& sheet) {
-    Node& column = AddRect(sheet, "News", {anchor::kBottomLeft, anchor::kTopLeft, anchor::kTopLeft,
-                                           {kMargin, -kHeadHeight}, {kNewsWidth, -kHeadHeight - 12}});
+    Node& column = AddRect(sheet, "News",
+                           {anchor::kBottomLeft,
+                            anchor::kTopLeft,
+                            anchor::kTopLeft,
+                            {kMargin, -kHeadHeight},
+                            {kNewsWidth, -kHeadHeight - 12}});
     AddRule(column, {anchor::kBottomRight, anchor::kTopRight, anchor::kCentre, {10, 0}, {1.5f, -8}});
     Node& stories = AddRect(column, "Stories");
     stories.Get<Rect>().Masks = true;
@@ -110,7 +112,8 @@ Rozname& BuildRozname(Node& parent) {
     Node& canvas = AddCanvas(parent, "Rozname", theme::order::kScenePage + 10);
     canvas.SetActive(false);
     Node& backdrop = theme::AddBackdrop(canvas, 0.75f);
-    Node& sheet = AddRect(canvas, "Sheet", {anchor::kBottom, anchor::kTop, anchor::kCentre, {0, 0}, {kSheetWidth, -16}});
+    Node& sheet =
+        AddRect(canvas, "Sheet", {anchor::kBottom, anchor::kTop, anchor::kCentre, {0, 0}, {kSheetWidth, -16}});
     AddImage(sheet, "NextLeaf", Fill(), {.Tint = Rgb(0xCFC3A4)}).GetNode().SetLocalEuler({0, 0, -0.6f});
     AddImage(sheet, "Paper", Fill(), {.Tint = kPaper, .BottomTint = Rgb(0xE9DDBF)});
     Label& date = AddMasthead(sheet);

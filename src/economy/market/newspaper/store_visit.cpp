@@ -3,10 +3,9 @@
 #include "art/bikes/bike.h"
 #include "art/pictures.h"
 #include "economy/garage/part_gauge.h"
-#include "engine/audio/audio.h"
+#include "economy/store/furniture.h"
 #include "foundation/data/data_base.h"
 #include "foundation/data/enum_names.h"
-#include "foundation/data/main_manager.h"
 #include "foundation/data/necessary_info.h"
 #include "foundation/data/player_information.h"
 #include "foundation/text/math_helper.h"
@@ -76,17 +75,15 @@ void StoreVisit::Init(const CarItem& offer, int id) {
 
 void StoreVisit::Purchase() {
     if (!IsOpen()) return;
-    SubDialogSystem& dialog = SubDialogSystem::Instance();
     if (!IsStillOffered()) {
         Close();
-        return dialog.ShowSubDialog(SubDialogTypes::CustomMessage, Text("market.visit.gone"),
-                                    Text("market.visit.gone_hint"));
+        return SubDialogSystem::Instance().ShowSubDialog(SubDialogTypes::CustomMessage, Text("market.visit.gone"),
+                                                         Text("market.visit.gone_hint"));
     }
-    if (!MainManager::Instance().TrySpend(offer_.Price)) return dialog.ShowSubDialog(SubDialogTypes::NotEnoughCoin);
+    if (!PayForItem(offer_.Price)) return;
 
     PlayerInformation& player = PlayerInformation::Instance();
     player.AddSecondHandCar(id_);
-    engine::PlaySound("effects/spend");
     ShowThingsSystem::Instance().Active(art::BikePortrait(offer_.MyType), offer_.FarsiName);
     Close();
     OnPurchased.Raise(player.NumberOfThisCar(offer_.Name));

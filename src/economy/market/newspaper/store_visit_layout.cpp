@@ -12,13 +12,14 @@ namespace {
 
 /// The street has a layer of its own, far from the showroom, so that neither camera sees the other's things.
 constexpr int kStreetLayer = 20;
-constexpr Vec3 kStreetPlace{2000, 0, 0};
 constexpr float kTableHeight = 0.1f;
+constexpr Vec3 kStreetPlace{2000, -kTableHeight, 0};  ///< Shadows fall at height 0, which is to be the table's top.
 
 art::Shape Turntable() {
     constexpr int kSides = 32;
     return art::Cylinder(1.42f, kTableHeight * 0.7f, kSides).Colored(theme::kYellow) +
-           art::Cylinder(1.33f, kTableHeight, kSides).Colored(Rgb(0xB9C2CC));
+           art::Cylinder(1.33f, kTableHeight, kSides).Colored(Rgb(0x8494A6)) +
+           art::Box({0.16f, 0.02f, 0.07f}).Colored(theme::kCream).At({0, kTableHeight, 1.24f}).Around({0, 1, 0}, 20);
 }
 
 /// Returns the top of the turntable.
@@ -57,14 +58,14 @@ StoreVisit::Gauge AddGauge(Node& report, const Place& place, Consumables part) {
 }
 
 Label& AddAdvice(Node& controls) {
-    Node& corner = AddRect(controls, "Advice", Inside(anchor::kBottomLeft, {24, 20}, {660, 200}));
+    Node& corner = AddRect(controls, "Advice", Inside(anchor::kBottomLeft, {24, 20}, {770, 190}));
     theme::AddPortrait(corner, "Repairman", Inside(anchor::kTopLeft, {0, 10}, {160, 160}), "garage/repairman_0");
     theme::AddBadge(corner, "Role", Inside(anchor::kBottomLeft, {5, 4}, {150, 38}), Text("market.visit.expert"),
                     theme::Role::Main);
     Node& bubble = theme::AddBubble(corner, "Bubble", Fill(186, 0, 0, 0), anchor::kLeft);
     engine::AddEntrance(corner, {.SlideFrom = {0, -120}, .Seconds = 0.4f});
     return theme::AddText(bubble, "Words", Fill(16, 8, 20, 8), {},
-                          theme::Right({.Size = 24, .Ink = theme::kNavy, .LineSpacing = 1.4f, .Wrap = true}));
+                          theme::Right({.Size = 24, .Ink = theme::kNavy, .LineSpacing = 1.4f}));
 }
 
 }  // namespace

@@ -8,11 +8,12 @@
 namespace game {
 
 UsedBikeMarket::UsedBikeMarket() : paper_(BuildRozname(GetNode())), visit_(BuildStoreVisit(GetNode())) {
-    paper_.OnAgahiClick.Subscribe(*this, [this](int id) {
-        visit_.Init(DataBase::Instance().SecondHandCars.at(id), id);
-        SetVisiting(true);
+    paper_.OnAgahiClick.Subscribe(
+        *this, [this](int id) { OnOfferChosen.Raise(DataBase::Instance().SecondHandCars.at(id), id); });
+    visit_.OnClosed.Subscribe(*this, [this] {
+        SetPaperVisible(true);
+        OnVisitClosed.Raise();
     });
-    visit_.OnClosed.Subscribe(*this, [this] { SetVisiting(false); });
     visit_.OnPurchased.Subscribe(*this, [this](int index) {
         paper_.Deactive();
         OnPurchased.Raise(index);
@@ -20,6 +21,11 @@ UsedBikeMarket::UsedBikeMarket() : paper_(BuildRozname(GetNode())), visit_(Build
 }
 
 void UsedBikeMarket::Open() { paper_.Open(); }
+
+void UsedBikeMarket::Visit(const CarItem& offer, int id) {
+    SetPaperVisible(false);
+    visit_.Init(offer, id);
+}
 
 void UsedBikeMarket::Update() {
     if (!paper_.IsLive() || !TakeBackForPage()) return;
@@ -30,10 +36,9 @@ void UsedBikeMarket::Update() {
     }
 }
 
-void UsedBikeMarket::SetVisiting(bool visiting) {
+void UsedBikeMarket::SetPaperVisible(bool visible) {
     // Made invisible rather than closed, so that the player comes back to the same words at the same place.
-    paper_.GetNode().Get<Rect>().Opacity = visiting ? 0 : 1;
-    OnVisiting.Raise(visiting);
+    paper_.GetNode().Get<Rect>().Opacity = visible ? 1 : 0;
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 namespace game {
 
+struct CarItem;
 class Rozname;
 class StoreVisit;
 
@@ -14,15 +15,18 @@ public:
 
     void Open();
 
-    /// The inspection began or ended. It has a view of its own, so the scene must hide its canvases meanwhile.
-    Event<bool> OnVisiting;
+    /// An advert was touched: the offer and its number. The inspection has a view of its own, so the shop clears the
+    /// screen, has `Visit` called, and comes back at `OnVisitClosed`.
+    Event<const CarItem&, int> OnOfferChosen;
+    void Visit(const CarItem& offer, int id);
+    Event<> OnVisitClosed;
     /// All is closed by then. With the bike's index among the owned ones.
     Event<int> OnPurchased;
 
 private:
     void Update() override;
 
-    void SetVisiting(bool visiting);
+    void SetPaperVisible(bool visible);
 
     Rozname& paper_;
     StoreVisit& visit_;

@@ -47,9 +47,9 @@ Animator& AddSteps(Node& root, Node& paper, Node& pad, Node& stamp) {
     constexpr float kComing = 0.5f, kIntro = 0.3f, kFinish = 2.2f;
     auto& animator = root.Add<Animator>();
     const auto intro = [&](State state) {
-        return Clip::Once(kIntro)
-            .Scale(pad, {{0, 1}, {kIntro / 2, 1.03f}, {kIntro, 1}})
-            .Event(kIntro, [&root, state] { root.Get<Signature>().GoToState(state); });
+        return Clip::Once(kIntro).Scale(pad, {{0, 1}, {kIntro / 2, 1.03f}, {kIntro, 1}}).Event(kIntro, [&root, state] {
+            root.Get<Signature>().GoToState(state);
+        });
     };
     animator.AddState("Start", Clip::Once(kComing)
                                    .Move(paper, {{0, {0, 900, 0}}, {kComing, Vec3(0), Ease::Out}})

@@ -10,8 +10,7 @@
 
 namespace game {
 
-ShakePhone::ShakePhone()
-    : animator_(GetNode().Add<Animator>()), sound_(GetNode().Add<AudioSource>("effects/message")) {
+ShakePhone::ShakePhone() : animator_(GetNode().Add<Animator>()), sound_(GetNode().Add<AudioSource>("effects/message")) {
     constexpr float kBeat = 0.05f;
     engine::Keys<Vec3> tilts;
     for (const float degrees : {0.f, 2.f, -2.f, 1.8f, -1.6f, 1.2f, -0.8f, 0.4f, 0.f}) {

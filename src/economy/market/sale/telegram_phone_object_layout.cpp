@@ -62,8 +62,8 @@ TelegramPhoneObject& BuildTelegramPhoneObject(Node& parent) {
     AddImage(header, "Line", BottomBand(4), {.Tint = theme::kTeal});
     Image& photo = theme::AddPortrait(header, "Photo", Inside(anchor::kRight, {12, 2}, {66, 66}), "market/buyer_0");
     Label& name = theme::AddText(header, "Name", Fill(12, 2, 90, 38), {}, theme::Right(theme::kBody));
-    Label& status = theme::AddText(header, "Status", Fill(12, 42, 90, 8), {},
-                                   theme::Right({.Size = 20, .Ink = theme::kTeal}));
+    Label& status =
+        theme::AddText(header, "Status", Fill(12, 42, 90, 8), {}, theme::Right({.Size = 20, .Ink = theme::kTeal}));
 
     return root.Add<TelegramPhoneObject>(TelegramPhoneObject::Parts{AddMotion(root, hand, card), timeLine,
                                                                     phone.Body.Add<ShakePhone>(), photo, bigPhoto, name,
