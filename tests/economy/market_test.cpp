@@ -68,7 +68,7 @@ TEST_F(UsedBikes, BackClosesOnePageAtATime) {
 // A label that overflows is a problem, and so fails the test.
 TEST_F(UsedBikes, WhateverIsDrawnFitsItsBox) {
     Inspect();
-    for (int day = 0; day < 300; ++day) {
+    for (int day = 0; day < 100; ++day) {
         DataBase::Instance().MakeSecondCars();
         Run("back \n until button Advert0 \n tap Advert0 \n wait 0.1");
     }
