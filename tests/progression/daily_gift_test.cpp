@@ -70,8 +70,15 @@ TEST_F(DailyGiftTest, AnAnswerServesTenMinutesAndTheRadioFollowsIt) {
 }
 
 TEST_F(DailyGiftTest, StaysClosedWithoutAHolidayFromTheService) {
-    for (const char* services : {"", "serve time \n network off", "serve time ahead 8640000"}) {
-        SCOPED_TRACE(services);
+    constexpr const char* kNobodyListens = "http://127.0.0.1:1/";
+    const std::pair<std::string, const char*> cases[] = {{"", ""},
+                                                         {"serve time \n network off", ""},
+                                                         {"serve time ahead 8640000", ""},
+                                                         {"serve time ahead -1805000000", ""},
+                                                         {"", kNobodyListens}};
+    for (const auto& [services, address] : cases) {
+        SCOPED_TRACE(services + address);
+        if (*address) Machine.Launch.Urls["time"] = address;
         Open(services);
         Run("wait 6");
         Page().Active(true);

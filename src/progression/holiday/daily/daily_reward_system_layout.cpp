@@ -25,8 +25,10 @@ DayStrip& AddStrip(Node& body) {
     return well.Add<DayStrip>(view, content, right, left);
 }
 
+/// Wide enough to cover the arrows too.
 Node& AddLoading(Node& body) {
-    Node& veil = AddImage(body, "Loading", TopBand(kStripHeight, 4), {.Tint = theme::kDeep, .Radius = 20}).GetNode();
+    Node& veil =
+        AddImage(body, "Loading", TopBand(kStripHeight, 4, -26), {.Tint = theme::kDeep, .Radius = 20}).GetNode();
     veil.Add<engine::Control>();
     AddGoldfishBowl(veil, At({0, 36}, {170, 170}));
     theme::AddText(veil, "Wait", At({0, -90}, {600, 48}), Text("holiday.daily.wait"));
