@@ -11,8 +11,8 @@ namespace game {
 namespace {
 
 constexpr Vec2 kNoteSize{168, 84};
-constexpr float kFanDrop = 27;
-constexpr float kFanTurn = 7;
+constexpr float kFanDrop = 24;
+constexpr float kFanTurn = 9;
 
 }  // namespace
 
@@ -39,7 +39,7 @@ void BillsController::SetBillSprites(int coins) {
         const float fromMiddle = static_cast<float>(used - 1) / 2 - static_cast<float>(slot);
         note.SetActive(slot < used);
         note.SetLocalPosition({0, fromMiddle * kFanDrop, 0});
-        note.SetLocalEuler({0, 0, (fromMiddle + 0.7f) * kFanTurn});
+        note.SetLocalEuler({0, 0, -(fromMiddle + 0.5f) * kFanTurn});
     }
 }
 
