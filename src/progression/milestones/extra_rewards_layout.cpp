@@ -50,7 +50,8 @@ ExtraRewardWindow::Parts AddMilestone(Node& card, const Milestone& milestone) {
 /// Only videos from the coin store and the rides count; this page has none of its own to play.
 void AddVideoButton(Node& row) {
     auto& video = theme::AddRoundButton(row, "MilestoneVideo", Inside(anchor::kLeft, {6, 0}, {72, 72}), "movie");
-    Image& wait = theme::AddRing(video.Face(), "Wait", Fill(), theme::kYellow, 5);
+    Image& wait = AddImage(video.Face(), "Wait", Fill(),
+                           {.Tint = theme::kDeep.WithAlpha(0.6f), .Radius = 36, .Fill = engine::FillMode::Clockwise});
     auto& waiter = video.GetNode().Add<TimeWaiter>(wait, NecessaryInfo::Instance().TimeToShowAd);
     video.OnClick.Subscribe(waiter, [&waiter] {
         if (waiter.CanShow()) SubDialogSystem::Instance().ShowSubDialog(SubDialogTypes::NoVideoAdAvailbe);
@@ -64,6 +65,8 @@ ExtraRewards& BuildExtraRewards(Node& canvas) {
     const theme::Page page =
         theme::AddPage(root, "Page", Text("milestones.title"),
                        {.Size = {960, 560}, .Icon = "trophy", .CloseName = "CloseMilestones", .ShowsItself = true});
+    // Clear of the coin board.
+    page.Close->GetNode().Get<Rect>().SetPlace(At(anchor::kTopLeft, {2, -38}, {76, 76}));
 
     Node& riding = theme::AddCard(page.Body, "Distance", theme::Share(0, 2, 20)).GetNode();
     auto& distance = riding.Add<ExtraRewardWindow>(AddMilestone(
