@@ -30,7 +30,6 @@ std::array<Slider*, 4> AddRatings(Node& parent, float fromTop) {
 
 Button& AddTag(Node& stage, const char* name, const char* text, const char* icon, theme::Role role) {
     auto& tag = theme::AddButton(stage, name, Inside(anchor::kTopRight, {14, 16}, {212, 72}), Text(text), icon, role);
-    tag.Caption().Style.Size = 23;
     engine::AddPulse(tag.GetNode(), 1.05f);
     return tag;
 }
