@@ -44,7 +44,9 @@ protected:
         Run("wait 0.6");
     }
 
-    static Node& Find(const char* name) { return *engine::SceneTree().World().FindChild(name); }
+    static std::vector<StoreTab*> Tabs() { return engine::SceneTree().World().FindAll<StoreTab>(); }
+    /// In the tab that is shown.
+    static Node& Find(const char* name) { return *Tabs().at(0)->GetNode().FindChild(name); }
     static DataBase& Data() { return DataBase::Instance(); }
     static PlayerInformation& Player() { return PlayerInformation::Instance(); }
     static CarAvailblity StateOf(int bike) { return Player().PlayerCar().at(bike).CurrentAvailblity(); }
@@ -52,12 +54,11 @@ protected:
 };
 
 TEST_F(StoreTest, OneTabStandsAtATimeAndOnlySoundTabsMuteTheMenuMusic) {
-    const auto tabs = [] { return engine::SceneTree().World().FindAll<StoreTab>(); };
     Enter(0);
     for (const std::string name : {"Horns", "ShopCar", "Musics", "Decorations", "Driver", "MyCars"}) {
         Tap({("Tab" + name).c_str()});
-        ASSERT_EQ(tabs().size(), 1u);
-        EXPECT_EQ(tabs()[0]->GetNode().SceneRoot().Name, "Store_" + name);
+        ASSERT_EQ(Tabs().size(), 1u);
+        EXPECT_EQ(Tabs()[0]->GetNode().SceneRoot().Name, "Store_" + name);
         EXPECT_EQ(MenuMusic::Instance().Mute, name == "Horns" || name == "Musics") << name;
     }
     const int loads = StoreScene::Instance().LoadTabCount();
@@ -68,8 +69,8 @@ TEST_F(StoreTest, OneTabStandsAtATimeAndOnlySoundTabsMuteTheMenuMusic) {
     StoreScene::Instance().OnTabsClick(1);
     StoreScene::Instance().OnTabsClick(4);
     Step(3);
-    ASSERT_EQ(tabs().size(), 1u);
-    EXPECT_EQ(tabs()[0]->MyType, StoreTabs::Horns);
+    ASSERT_EQ(Tabs().size(), 1u);
+    EXPECT_EQ(Tabs()[0]->MyType, StoreTabs::Horns);
 
     Run("back \n until dialog == 28 within 1");
     Tap({"DialogYes"});

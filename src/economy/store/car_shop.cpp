@@ -92,7 +92,7 @@ void StoreCarShop::MakeNewCar(int number, bool green) {
         parts_.Price.Show(bike.Price, PriceOf(CatalogueIndexOf(bike), bike.Price));
     }
     parts_.BuyButton.SetActive(!bike.NotAvailbleToPurchase);
-    parts_.PreOrderButton.SetActive(!bike.NotAvailbleToPurchase && !bike.CashPrice);
+    parts_.PreOrderButton.GetNode().SetActive(!bike.NotAvailbleToPurchase && !bike.CashPrice);
     // In whole hundredths first: (1 - 0.9f) * 100 is not quite 10.
     parts_.PreOrderReduction.SetText("%" + engine::FloatText(100 - PreOrderShare() * 100));
     CheckForAvailbeSabtenamButton();
@@ -103,6 +103,7 @@ void StoreCarShop::CheckForAvailbeSabtenamButton() {
     PlayerInformation& player = PlayerInformation::Instance();
     player.CheckForSabteNamCars();
     parts_.Countdown.SetActive(IsOnOrder(Shown()));
+    parts_.PreOrderButton.Interactable = !IsOnOrder(Shown());
     parts_.CountdownText.SetText(Tools::TimeToString(player.TimeToSabtenamCar(CatalogueIndexOf(Shown()), true)));
 }
 

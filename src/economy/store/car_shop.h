@@ -43,7 +43,7 @@ public:
         std::array<Slider*, 4> Ratings;  ///< Top speed, acceleration, brakes, body.
         PriceTag& Price;
         Node& BuyButton;
-        Node& PreOrderButton;
+        Button& PreOrderButton;
         Label& PreOrderReduction;
         Node& Countdown;
         Label& CountdownText;

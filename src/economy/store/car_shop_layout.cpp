@@ -59,8 +59,8 @@ StoreCarShop& BuildCarShop(Node& root) {
                                       theme::Role::Second);
     preOrder.Caption().Style.Size = 25;
     Label& reduction = theme::AddBadge(preOrder.Face(), "Reduction", At(anchor::kTopLeft, {26, -8}, {68, 34}), {});
-    Node& countdown = theme::AddWell(panel, "Countdown", BottomBand(82, -6, -10));
-    theme::AddText(countdown, "Caption", Fill(150, 0, 18, 0), Text("store.shop.delivery"),
+    Node& countdown = theme::AddPlate(stage, "Countdown", Inside(anchor::kBottom, {0, 122}, {330, 60}));
+    theme::AddText(countdown, "Caption", Fill(140, 0, 24, 0), Text("store.shop.delivery"),
                    theme::Right(theme::Sized(theme::kBody, 24)));
 
     auto& shop = root.Add<StoreCarShop>(
@@ -76,7 +76,7 @@ StoreCarShop& BuildCarShop(Node& root) {
             .Ratings = AddRatings(panel, 140),
             .Price = AddPriceTag(panel, BottomBand(62, 170)),
             .BuyButton = buy.GetNode(),
-            .PreOrderButton = preOrder.GetNode(),
+            .PreOrderButton = preOrder,
             .PreOrderReduction = reduction,
             .Countdown = countdown,
             .CountdownText =

@@ -77,7 +77,7 @@ void Turntable::ShowBike(const CarItem& bike) {
     model.BodyAnimator.SetInteger("State", kParked);
 }
 
-art::Figure Turntable::ShowRider(int index) { return art::BuildRider(Present(1.24f, 145), index); }
+art::Figure Turntable::ShowRider(int index) { return art::BuildRider(Present(1.15f, 145), index); }
 
 Turntable& AddTurntable(Node& root) { return root.AddChild("Turntable").Add<Turntable>(); }
 
