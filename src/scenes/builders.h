@@ -14,6 +14,8 @@ void BuildMenuScene(Node& root);
 void RegisterStoreScenes();
 void BuildSelectVersionScene(Node& root);
 void BuildMapScene(Node& root);
+void BuildParkingScene(Node& root);
+void BuildTopDownScene(Node& root);
 
 // What lasts for the whole run. Each adds one subject's objects, and connects them to those added before.
 

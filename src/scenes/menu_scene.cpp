@@ -4,6 +4,7 @@
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/ui/theme.h"
 #include "menus/first_page.h"
+#include "minigames/chooser/select_minigame.h"
 #include "progression/holiday/calendar_system.h"
 #include "progression/holiday/daily/daily_reward_system.h"
 #include "progression/league/league_manager.h"
@@ -15,6 +16,10 @@ namespace game {
 namespace {
 
 // The pages of other subjects. Each function builds one into `pages`, over the hub, and connects it to its button.
+
+void PlugInMinigames(MenuScene& menu, Node& pages) {
+    menu.FirstPage.OnMiniGamesClick.Subscribe(BuildSelectMinigame(pages), &UI_Window_SelectMinigame::Active);
+}
 
 void PlugInLeague(MenuScene& menu, Node& pages) {
     LeagueManager& league = BuildLeagueManager(pages);
@@ -45,6 +50,7 @@ void BuildMenuScene(Node& root) {
     MenuScene& menu = BuildMenu(root);
     Node& pages = AddCanvas(root, "Guest pages", theme::order::kScenePage);
     PlugInLeague(menu, pages);
+    PlugInMinigames(menu, pages);
     PlugInMilestones(menu, pages);
     PlugInDailyGift(menu, pages);
     root.Add<IAmLoaded>();

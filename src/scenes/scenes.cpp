@@ -17,6 +17,8 @@ void RegisterScenes() {
     engine::SceneManager& scenes = engine::SceneTree();
     scenes.Register(kSplash, BuildSplashScene);
     scenes.Register("Map", BuildMapScene);
+    scenes.Register("MiniGamePark", BuildParkingScene);
+    scenes.Register("TopDown", BuildTopDownScene);
     scenes.Register("Loader", BuildLoaderScene);
     scenes.Register("Menu", BuildMenuScene);
     RegisterStoreScenes();

@@ -45,10 +45,13 @@ Shape House(engine::RandomSource& random) {
     house += Block({7, 0.05f, 10}).Colored(Rgb(0xC4BDB2)).At({0, height, 0});
     house += Box({0.1f, 1, 1.3f}).Colored(kGlass).At({-3.8f, height - 1.2f, -3.6f}).Repeated(4, {0, 0, 2.4f});
     house += Box({1.3f, 1, 0.1f}).Colored(kGlass).At({-2.3f, height - 1.2f, -5.3f}).Repeated(3, {2.3f, 0, 0});
-    house += Box({1.4f, 0.08f, 4}).Colored(random.Pick(kCloths)).Turned({0, 0, 20}).At({-4.4f, 1.7f, random.Range(-2, 2)});
+    house +=
+        Box({1.4f, 0.08f, 4}).Colored(random.Pick(kCloths)).Turned({0, 0, 20}).At({-4.4f, 1.7f, random.Range(-2, 2)});
 
-    Shape roof = (Block({1.1f, 0.9f, 1.1f}, 0.08f).Colored(kChalk) + Block({1.14f, 0.5f, 0.7f}).Colored(kBlue).At({0, 0.2f, 0}))
-                     .At({-2, 0, -3.6f}).Repeated(random.Int(1, 3), {1.6f, 0, 0});
+    Shape roof =
+        (Block({1.1f, 0.9f, 1.1f}, 0.08f).Colored(kChalk) + Block({1.14f, 0.5f, 0.7f}).Colored(kBlue).At({0, 0.2f, 0}))
+            .At({-2, 0, -3.6f})
+            .Repeated(random.Int(1, 3), {1.6f, 0, 0});
     roof += Cylinder(0.7f, 1.3f, 10).Colored(kChrome).Smooth().At({2, 0, 3.4f});
     roof += Cone(0.05f, 0.6f, 0.25f, 10).Colored(kChalk).Turned({-35, 0, 0}).At({-2.2f, 0.4f, 3.6f});
     roof += Carpet(random.Pick(kCloths)).Turned({0, random.Range(-15, 15), 0}).At({random.Range(-1.5f, 1), 0.05f, 0});
@@ -56,11 +59,18 @@ Shape House(engine::RandomSource& random) {
 }
 
 Shape Garden(engine::RandomSource& random) {
-    Shape garden = Block({1.4f, 0.03f, kParkwayLength}).Colored(kCream) + Block({kPlotWidth, 0.03f, 1.4f}).Colored(kCream);
+    Shape garden =
+        Block({1.4f, 0.03f, kParkwayLength}).Colored(kCream) + Block({kPlotWidth, 0.03f, 1.4f}).Colored(kCream);
     garden += Cylinder(2.1f, 0.3f, 8).Colored(kChalk) + Cylinder(1.8f, 0.32f, 8).Colored(Rgb(0x3CC4D8)).Glowing(0.3f);
     garden += Ball({0.12f, 0.03f, 0.28f}, 5, 2).Colored(kOrange).At({0.9f, 0.33f, 0}).Around(kUp, 3);
-    garden += Lump(Vec3(0.4f), 1).Colored(random.Pick(kCloths)).At({1.3f, 0.2f, 3}).Repeated(3, {0, 0, 1}).Mirrored().Around(kUp, 2);
-    for (const Vec2& corner : {Vec2(-3, -4), Vec2(3, -4), Vec2(-3, 4), Vec2(3, 4)}) garden += Tree(random, kLawn).At({corner.x, 0, corner.y});
+    garden += Lump(Vec3(0.4f), 1)
+                  .Colored(random.Pick(kCloths))
+                  .At({1.3f, 0.2f, 3})
+                  .Repeated(3, {0, 0, 1})
+                  .Mirrored()
+                  .Around(kUp, 2);
+    for (const Vec2& corner : {Vec2(-3, -4), Vec2(3, -4), Vec2(-3, 4), Vec2(3, 4)})
+        garden += Tree(random, kLawn).At({corner.x, 0, corner.y});
     return garden;
 }
 
@@ -85,7 +95,9 @@ Shape Side(int seed) {
 }  // namespace
 
 void BuildParkwayTile(Node& node, int variant) {
-    AddModel(node, "parkway/" + std::to_string(variant), [variant] { return Side(variant) + Side(variant + 7).Scaled({-1, 1, 1}); });
+    AddModel(node, "parkway/" + std::to_string(variant), [variant] {
+        return Side(variant) + Side(variant + 7).Scaled({-1, 1, 1});
+    });
 }
 
 }  // namespace game::art

@@ -1,13 +1,13 @@
 #include "minigames/chooser/select_minigame.h"
 
 #include "engine/animation/animator.h"
-#include "engine/io/input.h"
 #include "engine/ui/graphics.h"
 #include "foundation/data/main_manager.h"
 #include "foundation/data/player_information.h"
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/text/math_helper.h"
 #include "foundation/text/texts.h"
+#include "foundation/ui/back_key.h"
 #include "progression/minigames_data.h"
 
 namespace game {
@@ -43,7 +43,7 @@ void UI_Window_SelectMinigame::SelctMinigame(int number) {
 }
 
 void UI_Window_SelectMinigame::Update() {
-    if (page_.GetBool("Show") && engine::Input().TakeBack()) Close();
+    if (page_.GetBool("Show") && TakeBackForPage()) Close();
 }
 
 }  // namespace game

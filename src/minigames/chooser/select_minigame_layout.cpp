@@ -36,7 +36,8 @@ void AddView(Node& stage, Vec3 eye, Vec3 target) {
 
 void AddStreet(Node& stage, int firstVariant) {
     for (int i = 0; i < 3; ++i) {
-        art::BuildStreetTile(stage.AddChild("Tile", {0, 0, art::kTileLength * static_cast<float>(i) - 10}), firstVariant + i);
+        art::BuildStreetTile(stage.AddChild("Tile", {0, 0, art::kTileLength * static_cast<float>(i) - 10}),
+                             firstVariant + i);
     }
 }
 
@@ -57,7 +58,8 @@ void StageParking(Node& stage) {
 }
 
 void StageTopDown(Node& stage) {
-    for (int i = 0; i < 3; ++i) art::BuildParkwayTile(stage.AddChild("Tile", {0, 0, art::kParkwayLength * static_cast<float>(i)}), i);
+    for (int i = 0; i < 3; ++i)
+        art::BuildParkwayTile(stage.AddChild("Tile", {0, 0, art::kParkwayLength * static_cast<float>(i)}), i);
     PlaceCar(stage, ObstacleCarType::Samand, 0, {-1.54f, 0, 1.5f});
     PlaceCar(stage, ObstacleCarType::Nissan, 0, {1.54f, 0, 7.5f});
     PlaceRider(stage, CarType::Vespa, {0.9f, 0, 1.6f}, {0, -18, 14});
@@ -72,8 +74,9 @@ constexpr struct {
 }  // namespace
 
 UI_Window_SelectMinigame& BuildSelectMinigame(Node& parent) {
-    const theme::Page page = theme::AddPage(parent, "Minigames", Text("minigames.chooser.title"),
-                                            {.Size = {1120, 520}, .Icon = "gamepad-variant", .CloseName = "CloseMinigames"});
+    const theme::Page page =
+        theme::AddPage(parent, "Minigames", Text("minigames.chooser.title"),
+                       {.Size = {1120, 520}, .Icon = "gamepad-variant", .CloseName = "CloseMinigames"});
     std::array<Label*, 3> highScores;
     std::array<Button*, 3> cards;
     for (int i = 0; i < 3; ++i) {
@@ -81,9 +84,12 @@ UI_Window_SelectMinigame& BuildSelectMinigame(Node& parent) {
         if (!engine::Pictures().Find(poster)) engine::Pictures().DefineStaged(poster, kPosterSize, kGames[i].Stage);
         theme::Card& card = theme::AddCard(page.Body, name, theme::Share(i, 3, 18));
         Node& face = card.GetNode();
-        AddImage(face, "Poster", TopBand(216, 12, 12), {.Picture = poster, .Fit = engine::PictureFit::Cover, .Radius = 16});
-        theme::AddText(face, "Name", TopBand(54, 232), Text("minigames.chooser." + name + ".name"), theme::Inked(theme::Sized(theme::kTitle, 34), theme::kYellow));
-        theme::AddText(face, "About", TopBand(76, 284, 14), Text("minigames.chooser." + name + ".about"), theme::Sized(theme::kParagraph, 23));
+        AddImage(face, "Poster", TopBand(216, 12, 12),
+                 {.Picture = poster, .Fit = engine::PictureFit::Cover, .Radius = 16});
+        theme::AddText(face, "Name", TopBand(54, 232), Text("minigames.chooser." + name + ".name"),
+                       theme::Inked(theme::Sized(theme::kTitle, 34), theme::kYellow));
+        theme::AddText(face, "About", TopBand(76, 284, 14), Text("minigames.chooser." + name + ".about"),
+                       theme::Sized(theme::kParagraph, 23));
         Node& well = theme::AddWell(face, "Record", BottomBand(48, 16, 24), 24);
         highScores[i] = &theme::AddIconText(well, "HighScore", Fill(), {}, "trophy", theme::Sized(theme::kNumber, 24));
         cards[i] = &card.Tappable();

@@ -14,10 +14,10 @@ struct MinigameTuning {
     };
     struct TopDown {
         float Speed;
-        engine::Curve speedCurve;  ///< Extra speed over the seconds played.
-        float MoveRatio;           ///< The share of the way to its target that the bike moves sideways in a second.
-        float FirstMake;           ///< The usual distance between two cars.
-        float Ration;              ///< Points for each second.
+        engine::Curve speedCurve;     ///< Extra speed over the seconds played.
+        float MoveRatio;              ///< The share of the way to its target that the bike moves sideways in a second.
+        float FirstMake;              ///< The usual distance between two cars.
+        float Ration;                 ///< Points for each second.
         float everySecondCoinReward;  ///< Coins for each point.
     };
 

@@ -24,7 +24,8 @@ const CarItem& SelectedBike() {
 
 PlayerBikeModel::PlayerBikeModel()
     : bike_(art::BuildBike(GetNode().AddChild("Model"), SelectedBike().MyType)),
-      engine_(GetNode().Add<AudioSource>(NecessaryInfo::GetCarAudioSource(SelectedBike().Driving.MyCarAudioType) + "/moving")) {
+      engine_(GetNode().Add<AudioSource>(NecessaryInfo::GetCarAudioSource(SelectedBike().Driving.MyCarAudioType) +
+                                         "/moving")) {
     const DataBase& data = DataBase::Instance();
     art::SeatRider(art::BuildRider(GetNode().AddChild("Rider"), data.CurrentDriverId()), bike_);
     AddVoices(GetNode().SceneRoot(), data.Drivers[data.CurrentDriverId()].Voice);

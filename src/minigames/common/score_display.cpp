@@ -2,9 +2,9 @@
 
 #include "engine/audio/audio.h"
 #include "foundation/data/main_manager.h"
-#include "foundation/scenes/scene_loader.h"
 #include "foundation/text/math_helper.h"
 #include "foundation/text/texts.h"
+#include "foundation/ui/back_key.h"
 #include "foundation/ui/theme.h"
 #include "foundation/ui/widgets/celebration.h"
 #include "progression/minigames_data.h"
@@ -16,14 +16,16 @@ constexpr float kCrashSeconds = 1;
 
 }  // namespace
 
-ScoreDisplay::ScoreDisplay(MinigameType type, const std::string& icon) : type_(type), board_(AddRect(GetNode(), "Board")) {
+ScoreDisplay::ScoreDisplay(MinigameType type, const std::string& icon)
+    : type_(type), board_(AddRect(GetNode(), "Board")) {
     using theme::Role;
     Node& plate = theme::AddPlate(board_, "Figure", Inside(anchor::kTop, {0, 20}, {200, 76}));
     figure_ = &theme::AddIconText(plate, "Value", Fill(), {}, icon, theme::Sized(theme::kNumber, 44));
     theme::AddRoundButton(board_, "Leave", Inside(anchor::kTopRight, {20, 20}, theme::kRoundSize), "home", Role::Quiet)
         .OnClick.Subscribe(*this, [this] { OnMenu.Raise(); });
 
-    const theme::Page page = theme::AddPage(GetNode(), "Result", Text("minigames.result.title"), {.Size = {680, 470}, .Icon = "flag-checkered"});
+    const theme::Page page = theme::AddPage(GetNode(), "Result", Text("minigames.result.title"),
+                                            {.Size = {680, 470}, .Icon = "flag-checkered"});
     const auto row = [&page](int index, const char* name, const std::string& rowIcon) {
         return &theme::AddStatRow(page.Body, name, TopBand(72, 14 + 84.0f * static_cast<float>(index)),
                                   Text(std::string("minigames.result.") + name), rowIcon);
@@ -37,7 +39,8 @@ ScoreDisplay::ScoreDisplay(MinigameType type, const std::string& icon) : type_(t
     engine::AddPulse(*highScoreMark_);
 
     const auto place = [](int index) { return theme::InRow(index, 2, {290, 84}, 24, {0, 48}, anchor::kBottom); };
-    theme::AddButton(page.Body, "Again", place(0), Text("minigames.result.again"), "reload").WithKey(engine::Key::Enter)
+    theme::AddButton(page.Body, "Again", place(0), Text("minigames.result.again"), "reload")
+        .WithKey(engine::Key::Enter)
         .OnClick.Subscribe(*this, [this] { OnAgain.Raise(); });
     theme::AddButton(page.Body, "Menu", place(1), Text("minigames.result.menu"), "home", Role::Second)
         .OnClick.Subscribe(*this, [this] { OnMenu.Raise(); });
@@ -77,7 +80,7 @@ void ScoreDisplay::Restart() {
 }
 
 void ScoreDisplay::Update() {
-    if (!SceneLoader::Instance().IsLoading() && engine::Input().TakeBack()) OnMenu.Raise();
+    if (TakeBackForPage()) OnMenu.Raise();
 }
 
 }  // namespace game

@@ -38,7 +38,8 @@ private:
 
 void ParkedRow::RefreshCars(float side) {
     Random().Shuffle(cars_);
-    for (int i = 0; i < kCars; ++i) cars_[i]->SetPosition({side * kParkedX, 0, Random().Range(kPoses[i].x, kPoses[i].y)});
+    for (int i = 0; i < kCars; ++i)
+        cars_[i]->SetPosition({side * kParkedX, 0, Random().Range(kPoses[i].x, kPoses[i].y)});
     const float from = cars_[kBeforeGap]->Position().z, to = cars_[kBeforeGap + 1]->Position().z;
     bay_.SetPosition({side * kParkedX, 0, (from + to) / 2});
     bay_.SetLocalScale({1, 1, to - from - kLongestCar});
@@ -84,7 +85,8 @@ void ParkMiniGame::Park() {
 }
 
 void ParkMiniGame::EndPark(bool crash) {
-    if (state_ == ParkState::Idle || state_ == ParkState::GotoPark) SetState(crash ? ParkState::Crash : ParkState::Parked);
+    if (state_ == ParkState::Idle || state_ == ParkState::GotoPark)
+        SetState(crash ? ParkState::Crash : ParkState::Parked);
 }
 
 void ParkMiniGame::SetState(ParkState state) {

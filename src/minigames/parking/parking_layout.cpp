@@ -84,9 +84,13 @@ MiniGamePark& BuildParking(Node& root) {
     Node& canvas = AddCanvas(root, "Display");
     const Place underThumb = Inside(anchor::kBottom, {0, 36}, {360, 116});
     Node& start = AddRect(canvas, "Opening");
-    theme::AddText(theme::AddPlate(start, "Hint", Inside(anchor::kTop, {0, 116}, {860, 72})), "Text", Fill(), Text("minigames.parking.hint"));
-    Button& move = theme::AddButton(start, "Move", underThumb, Text("minigames.parking.move"), "play", theme::Role::Second).WithKey(engine::Key::Up);
-    Button& park = theme::AddButton(canvas, "Park", underThumb, Text("minigames.parking.park"), "parking").WithKey(engine::Key::Down);
+    theme::AddText(theme::AddPlate(start, "Hint", Inside(anchor::kTop, {0, 116}, {860, 72})), "Text", Fill(),
+                   Text("minigames.parking.hint"));
+    Button& move =
+        theme::AddButton(start, "Move", underThumb, Text("minigames.parking.move"), "play", theme::Role::Second)
+            .WithKey(engine::Key::Up);
+    Button& park = theme::AddButton(canvas, "Park", underThumb, Text("minigames.parking.park"), "parking")
+                       .WithKey(engine::Key::Down);
     Label& verdict = theme::AddText(canvas, "Verdict", At({0, 170}, {600, 150}), {}, theme::Sized(theme::kShout, 96));
     engine::AddEntrance(verdict.GetNode(), {.Pops = &verdict.GetNode()});
     vehicle.OnState.Subscribe(canvas, [&park, &verdict](ParkState state) {

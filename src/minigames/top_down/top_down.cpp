@@ -56,7 +56,8 @@ void TopDownGamePlay::Update() {
 
 void TopDownGamePlay::RefreshScore() {
     const MinigameTuning::TopDown& tuning = MinigameTuning::Instance().LayiBazi;
-    Parts.Display.Refresh(engine::RoundToInt(score_), engine::RoundToInt(score_ * tuning.Ration), tuning.everySecondCoinReward);
+    Parts.Display.Refresh(engine::RoundToInt(score_), engine::RoundToInt(score_ * tuning.Ration),
+                          tuning.everySecondCoinReward);
 }
 
 void TopDownGamePlay::MoveTiles() {
@@ -71,7 +72,8 @@ void TopDownGamePlay::PlaceObstacle() {
     obstacleWait_ = Random().Range(3.5f, 5.5f);
     const auto isFree = [this](const Node* obstacle) { return Ahead(*obstacle) <= -kPassed; };
     Node* obstacle = Random().Pick(Parts.staticObstacles);
-    for (int picks = 1; picks < kObstaclePicks && !isFree(obstacle); ++picks) obstacle = Random().Pick(Parts.staticObstacles);
+    for (int picks = 1; picks < kObstaclePicks && !isFree(obstacle); ++picks)
+        obstacle = Random().Pick(Parts.staticObstacles);
     if (!isFree(obstacle)) engine::LogInfo("NO_OBSTACLES_FOUND");
 
     const Vec3 was = obstacle->Position(), bike = Parts.Car.GetNode().Position();

@@ -52,7 +52,7 @@ private:
     float score_ = 0;  ///< Seconds survived.
     bool isGameOver_ = false;
     float obstacleWait_ = 0;
-    Node* last_;            ///< The car placed most recently.
+    Node* last_;  ///< The car placed most recently.
     float groupX_ = kLaneX;
     int leftInGroup_;
 };

@@ -39,7 +39,8 @@ enum class TopDownCarStateLive { Dead, Live };
 /// The player's bike: it gains speed once the lesson is over, and takes the camera along.
 class TopDownCarMove : public Component {
 public:
-    TopDownCarMove(TopDownCarController& controller, const TopDownTutorial& tutorial, PlayerBikeModel& bike, Node& camera);
+    TopDownCarMove(TopDownCarController& controller, const TopDownTutorial& tutorial, PlayerBikeModel& bike,
+                   Node& camera);
 
     void Crash();
 

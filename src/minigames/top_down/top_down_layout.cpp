@@ -35,7 +35,8 @@ Minigame_LayiBazi_Car& AddTrafficCar(Node& root, int index) {
 
     auto& wobble = node.Add<Animator>();
     wobble.AddState("Straight", Clip().Turn(model, {{0, {}}}));
-    wobble.AddState("Wobble", Clip::Loop(1.2f).Turn(model, {{0, {0, -2.5f, 0}}, {0.6f, {0, 2.5f, 0}}, {1.2f, {0, -2.5f, 0}}}));
+    wobble.AddState("Wobble",
+                    Clip::Loop(1.2f).Turn(model, {{0, {0, -2.5f, 0}}, {0.6f, {0, 2.5f, 0}}, {1.2f, {0, -2.5f, 0}}}));
     wobble.AddTransition("Straight", "Wobble").When("L", true);
     wobble.AddTransition("Wobble", "Straight").When("L", false);
     return node.Add<Minigame_LayiBazi_Car>(car.BodyAnimator, wobble);
@@ -54,11 +55,13 @@ Node& AddShoulderObstacle(Node& root, ObstacleType type) {
 
 Node& AddLesson(Node& canvas) {
     Node& lesson = AddRect(canvas, "Lesson");
-    theme::AddText(theme::AddPlate(lesson, "Hint", Inside(anchor::kTop, {0, 116}, {900, 72})), "Text", Fill(), Text("minigames.top_down.hint"));
+    theme::AddText(theme::AddPlate(lesson, "Hint", Inside(anchor::kTop, {0, 116}, {900, 72})), "Text", Fill(),
+                   Text("minigames.top_down.hint"));
     for (const auto& [side, x] : {std::pair{"left", -400}, std::pair{"right", 400}}) {
         Node& mark = AddRect(lesson, side, At({x, 0}, {260, 220}));
         AddPicture(mark, "Hand", TopBand(150), "flat_tire/finger_down");
-        theme::AddText(mark, "Side", BottomBand(60), Text(std::string("minigames.top_down.") + side), theme::Sized(theme::kOverScene, 40));
+        theme::AddText(mark, "Side", BottomBand(60), Text(std::string("minigames.top_down.") + side),
+                       theme::Sized(theme::kOverScene, 40));
         engine::AddPulse(mark);
     }
     return lesson;
@@ -77,7 +80,8 @@ TopDownGamePlay& BuildTopDown(Node& root) {
 
     Node& canvas = AddCanvas(root, "Display");
     const auto arrow = [&canvas](const char* name, Vec2 corner, const char* icon, engine::Key key) -> Button& {
-        theme::PushButton& button = theme::AddRoundButton(canvas, name, Inside(corner, {40, 36}, {140, 140}), icon).WithKey(key);
+        theme::PushButton& button =
+            theme::AddRoundButton(canvas, name, Inside(corner, {40, 36}, {140, 140}), icon).WithKey(key);
         button.Sound.clear();
         return button;
     };
@@ -94,11 +98,13 @@ TopDownGamePlay& BuildTopDown(Node& root) {
     TopDownGamePlay::Things things{camera, bike.Add<TopDownCarMove>(controller, tutorial, model, rig), tutorial,
                                    AddRect(canvas, "Score").Add<ScoreDisplay>(MinigameType::LayiBazi, "timer")};
     for (int i = 0; i < 6; ++i) {
-        things.MyChunks.push_back(&root.AddChild("Tile", {0, 0, kStartZ + art::kParkwayLength * static_cast<float>(i)}));
+        things.MyChunks.push_back(
+            &root.AddChild("Tile", {0, 0, kStartZ + art::kParkwayLength * static_cast<float>(i)}));
         art::BuildParkwayTile(*things.MyChunks.back(), i);
         things.Cars.push_back(&AddTrafficCar(root, i));
     }
-    for (const ObstacleType type : {ObstacleType::Barricade, ObstacleType::Beton, ObstacleType::Trash, ObstacleType::Cone}) {
+    for (const ObstacleType type :
+         {ObstacleType::Barricade, ObstacleType::Beton, ObstacleType::Trash, ObstacleType::Cone}) {
         things.staticObstacles.push_back(&AddShoulderObstacle(root, type));
     }
     return root.Add<TopDownGamePlay>(std::move(things));
