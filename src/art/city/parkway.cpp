@@ -8,7 +8,7 @@ namespace {
 constexpr float kHalf = kParkwayLength / 2;
 constexpr float kLanesEdge = 3.1f;
 constexpr float kRoadEdge = 6;
-constexpr float kPlotsEdge = 9;
+constexpr float kPlotsEdge = 8.4f;
 constexpr float kPlotWidth = 9;
 
 constexpr Color kLawn = Rgb(0x86B85C);
@@ -37,7 +37,7 @@ Shape Carpet(Color field) {
 
 /// With its front towards -x.
 Shape House(engine::RandomSource& random) {
-    const float height = random.Range(3, 5.5f);
+    const float height = random.Range(2.3f, 3);
     const Color wall = random.Pick(kWalls);
     Shape house = Block({7.6f, height, 10.6f}).Colored(wall).ShadedNearGround(2);
     house += Block({0.3f, 0.4f, 10.6f}).Colored(wall.Shaded(1.08f)).At({3.65f, height, 0}).Mirrored();

@@ -25,8 +25,8 @@ public:
 private:
     void LateUpdate() override {
         const Vec3 bike = vehicle_.GetNode().Position();
-        GetNode().SetPosition(bike + Vec3(-1.7f * vehicle_.Side(), 4.6f, -5));
-        GetNode().LookAt(bike + Vec3(1.2f * vehicle_.Side(), 0, 5.5f));
+        GetNode().SetPosition(bike + Vec3(-1.3f * vehicle_.Side(), 4.4f, -6.2f));
+        GetNode().LookAt(bike + Vec3(1.2f * vehicle_.Side(), 0, 4.6f));
     }
 
     const ParkMiniGame& vehicle_;
@@ -36,7 +36,7 @@ void MakeSolid(Node& node, Vec3 size) { node.Add<Collider>(size, Vec3(0, size.y 
 
 ParkedRow AddStreet(Node& root) {
     for (int i = 0; i < 5; ++i) {
-        art::BuildStreetTile(root.AddChild("Tile", {0, 0, art::kTileLength * static_cast<float>(i) - 12}), i + 3);
+        art::BuildStreetTile(root.AddChild("Tile", {0, 0, art::kTileLength * static_cast<float>(i) - 12}), i + 1);
     }
     for (const float x : {-3.2f, -1.1f, 1.1f, 3.2f}) {
         Node& barricade = root.AddChild("Barricade", {x, 0, kRoadWorksZ});
@@ -82,7 +82,7 @@ MiniGamePark& BuildParking(Node& root) {
     eye.Add<ParkingCamera>(vehicle);
 
     Node& canvas = AddCanvas(root, "Display");
-    const Place underThumb = Inside(anchor::kBottom, {0, 36}, {360, 116});
+    const Place underThumb = Inside(anchor::kBottomRight, {40, 36}, {320, 130});
     Node& start = AddRect(canvas, "Opening");
     theme::AddText(theme::AddPlate(start, "Hint", Inside(anchor::kTop, {0, 116}, {860, 72})), "Text", Fill(),
                    Text("minigames.parking.hint"));

@@ -71,8 +71,8 @@ Node& AddLesson(Node& canvas) {
 
 TopDownGamePlay& BuildTopDown(Node& root) {
     Node& rig = root.AddChild("Rig", {0, 0, kStartZ});
-    auto& camera = rig.AddChild("Camera", {0, 17, -8.5f}).Add<Camera>();
-    camera.GetNode().SetLocalEuler({50, 0, 0});
+    auto& camera = rig.AddChild("Camera", {0, 22, -7.5f}).Add<Camera>();
+    camera.GetNode().SetLocalEuler({57, 0, 0});
     camera.FieldOfView = 42;
     Node& ground = rig.AddChild("Ground", {0, -2, 0});
     auto& touches = ground.Add<UiObject>(ground.Add<Collider>(Vec3(200, 0.1f, 200)));
