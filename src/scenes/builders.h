@@ -13,6 +13,7 @@ void BuildMenuScene(Node& root);
 /// The store, and the scene of each of its tabs.
 void RegisterStoreScenes();
 void BuildSelectVersionScene(Node& root);
+void BuildDeliveryMenuScene(Node& root);
 void BuildMapScene(Node& root);
 void BuildParkingScene(Node& root);
 void BuildTopDownScene(Node& root);

@@ -17,6 +17,7 @@ void RegisterScenes() {
     engine::SceneManager& scenes = engine::SceneTree();
     scenes.Register(kSplash, BuildSplashScene);
     scenes.Register("Map", BuildMapScene);
+    scenes.Register("Menu_NissanVersion", BuildDeliveryMenuScene);
     scenes.Register("MiniGamePark", BuildParkingScene);
     scenes.Register("TopDown", BuildTopDownScene);
     scenes.Register("Loader", BuildLoaderScene);

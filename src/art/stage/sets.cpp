@@ -4,6 +4,8 @@
 #include "art/cars/car.h"
 #include "art/kit/kit.h"
 #include "art/people/figure.h"
+#include "art/props/delivery.h"
+#include "art/stage/street_stage.h"
 #include "engine/animation/animator.h"
 #include "engine/render/effects.h"
 
@@ -172,6 +174,37 @@ void BuildRedCarpet(Node& spot) {
     AddModel(set, "stage/carpet", Carpet);
     BuildVip(Stand(set, "Guest", {-1.3f, 0, 2.3f}, 170), 0);
     BuildVip(Stand(set, "Guest", {1.7f, 0, 2.4f}, 205), 1);
+}
+
+void BuildCourier(Node& spot, CarType bike, int rider) {
+    struct Carton {
+        Vec3 Foot;
+        Vec3 Size;
+        float Yaw;
+    };
+    const auto pile = [](Node& floor, std::initializer_list<Carton> cartons) {
+        for (int look = 0; const Carton& carton : cartons) {
+            Node& node = Stand(floor, "Carton", carton.Foot + kUp * carton.Size.y / 2.f, carton.Yaw);
+            node.SetLocalScale(carton.Size);
+            BuildCarton(node, look++);
+        }
+    };
+    Node& load = AddLoadBed(ParkRider(spot, bike, rider)).AddChild("Load");
+    pile(load, {{{-0.28f, 0, 0.2f}, {0.5f, 0.42f, 0.46f}, 4},
+                {{-0.28f, 0, -0.27f}, {0.48f, 0.36f, 0.38f}, -6},
+                {{0.28f, 0, -0.05f}, {0.5f, 0.4f, 0.8f}, 2},
+                {{0, 0.42f, -0.05f}, {0.55f, 0.34f, 0.5f}, 18},
+                {{0.04f, 0.76f, -0.05f}, {0.34f, 0.28f, 0.34f}, -20}});
+    load.Add<Animator>().AddState(
+        "Swaying",
+        engine::Clip::Loop(1.6f).Turn(load, {{0, {1.5f, 0, 0}}, {0.8f, {-1.5f, 0, 0}}, {1.6f, {1.5f, 0, 0}}}));
+
+    Node& waiting = AddSquareOn(spot, "Parcels");
+    waiting.Translate({0.95f, 0, -0.65f});
+    waiting.Add<engine::BlobShadow>(Vec2(1.4f, 1));
+    pile(waiting, {{{-0.2f, 0, 0}, {0.5f, 0.36f, 0.42f}, 20},
+                   {{0.3f, 0, -0.15f}, {0.32f, 0.26f, 0.32f}, -25},
+                   {{-0.2f, 0.36f, 0}, {0.3f, 0.22f, 0.3f}, 55}});
 }
 
 void BuildShowBike(Node& node, CarType type) { node.Add<Rolling>(BuildBike(node, type)); }

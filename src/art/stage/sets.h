@@ -29,6 +29,9 @@ Workshop BuildWorkshop(Node& spot);
 /// The club's entrance for `StreetStage::Forecourt`: a carpet, ropes and two guests.
 void BuildRedCarpet(Node& spot);
 
+/// A courier on his loaded bike, among the parcels that still wait for him: for `StreetStage::Kerb`.
+void BuildCourier(Node& spot, CarType bike, int rider);
+
 /// Fills `node` with a riderless bike whose wheels turn as it is moved.
 void BuildShowBike(Node& node, CarType type);
 

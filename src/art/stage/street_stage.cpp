@@ -70,12 +70,13 @@ StreetStage BuildStreetStage(Node& parent) {
             .Birds = AddPigeons(stage.AddChild("Pigeons", {3.3f, 0, 31.2f}))};
 }
 
-void ParkRider(Node& spot, CarType type, int riderIndex) {
+Bike ParkRider(Node& spot, CarType type, int riderIndex) {
     const Bike bike = BuildBike(spot.AddChild("Bike"), type);
     const Figure rider = BuildRider(spot.AddChild("Rider"), riderIndex);
     SeatRider(rider, bike);
     bike.BodyAnimator.SetInteger("State", 2);
     rider.Root.Add<Glance>(rider[Joint::Head]);
+    return bike;
 }
 
 Animator& AddCameraMoves(const StreetStage& stage, const std::vector<CameraMove>& moves, int first) {

@@ -10,11 +10,8 @@
 #include <functional>
 #include <vector>
 
+#include "art/bikes/bike.h"
 #include "foundation/vocabulary.h"
-
-namespace game {
-enum class CarType;
-}
 
 namespace game::art {
 
@@ -31,7 +28,7 @@ struct StreetStage {
 StreetStage BuildStreetStage(Node& parent);
 
 /// Fills `spot` with a bike whose engine runs and a rider who looks at the player.
-void ParkRider(Node& spot, CarType bike, int rider);
+Bike ParkRider(Node& spot, CarType bike, int rider);
 
 struct Shot {
     Vec3 Eye;

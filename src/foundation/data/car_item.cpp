@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/io/preferences.h"
 #include "foundation/content/content.h"
 #include "foundation/data/data_base.h"
 #include "foundation/data/necessary_info.h"
@@ -20,12 +19,8 @@ std::string PartKey(const CarItem& car, Consumables part, std::string_view what)
 
 /// A number may come round again, and the new bike must not inherit what its namesake left behind.
 void ForgetStoredState(const std::string& name) {
-    const std::string prefix = PlayerData::GetKey(name + "-");
-    std::vector<std::string> keys{PlayerData::GetKey(name + "CurrentAvailblity")};
-    for (const auto& [key, value] : engine::Prefs().All()) {
-        if (key.starts_with(prefix)) keys.push_back(key);
-    }
-    for (const std::string& key : keys) engine::Prefs().DeleteKey(key);
+    PlayerData::DeleteKeysStartingWith(name + "-");
+    PlayerData::DeleteKey(name + "CurrentAvailblity");
 }
 
 }  // namespace

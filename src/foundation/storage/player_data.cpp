@@ -71,6 +71,15 @@ bool PlayerData::HasKey(std::string_view key) { return Prefs().HasKey(GetKey(key
 
 void PlayerData::DeleteKey(std::string_view key) { Prefs().DeleteKey(GetKey(key)); }
 
+void PlayerData::DeleteKeysStartingWith(std::string_view start) {
+    const std::string prefix = GetKey(start);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : Prefs().All()) {
+        if (key.starts_with(prefix)) keys.push_back(key);
+    }
+    for (const std::string& key : keys) Prefs().DeleteKey(key);
+}
+
 int GetRawIndex(const std::string& key, std::size_t count) {
     const int index = Prefs().GetInt(key);
     return index >= 0 && static_cast<std::size_t>(index) < count ? index : 0;

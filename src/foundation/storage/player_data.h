@@ -40,6 +40,7 @@ public:
 
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
+    static void DeleteKeysStartingWith(std::string_view start);
 };
 
 /// As `PlayerData::GetIndex`, `GetLong` and `SetLong`, for keys without the prefix.
