@@ -12,6 +12,7 @@
 #include "menus/back_key.h"
 #include "menus/login_page.h"
 #include "minigames/delivery/delivery_ride.h"
+#include "minigames/football/football_ride.h"
 #include "progression/holiday/calendar_system.h"
 #include "progression/holiday/eggs/egg_page.h"
 #include "progression/holiday/features_system.h"
@@ -69,6 +70,7 @@ void BuildMapScene(Node& root) {
     AddNewYear(root, match);
     AddSaleChat(root, match);
     if (MainManager::Instance().IsNissanGame) BuildDeliveryRide(root, road.Admin, match);
+    BuildFootballRide(root, road.Admin);
 
     root.Add<IAmLoaded>();
 }
