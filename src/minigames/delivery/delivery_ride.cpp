@@ -59,8 +59,8 @@ DeliveryBoard& BuildBoard(Node& root, Nissan_BoxManager& load, const Environment
     Label& count = theme::AddText(plate, "Count", Fill(14, 0, 80, 0), {}, theme::Sized(theme::kNumber, 34));
     Animator& bounce = engine::AddPulse(plate, 1.18f, 0.3f);
     bounce.SetEnabled(false);
-    Label& hint = theme::AddText(canvas, "Hint", At(anchor::kTop, {0, -124}, {620, 48}), {},
-                                 theme::Sized(theme::kOverScene, 30));
+    Label& hint = theme::AddText(canvas, "Hint", At(anchor::kTop, {0, -110}, {620, 40}), {},
+                                 theme::Sized(theme::kOverScene, 27));
     return canvas.Add<DeliveryBoard>(load, road, count, hint, bounce);
 }
 

@@ -36,13 +36,13 @@ Animator& AddBoardMotions(Node& board, Node& icon) {
 
 FootballEvent_Scoreboard& BuildFootballScoreboard(Node& root) {
     Node& canvas = AddCanvas(root, "Football board");
-    Node& board = theme::AddPanel(canvas, "Scoreboard", At(anchor::kTopLeft, {176, -158}, {320, 128}));
-    Image& icon = theme::AddIcon(board, "Ball", Inside(anchor::kTopRight, {14, 12}, {44, 44}), "soccer", theme::kCream);
-    Label& level = theme::AddText(board, "Level", Inside(anchor::kTopRight, {66, 12}, {240, 44}), {},
+    Node& board = theme::AddPanel(canvas, "Scoreboard", At(anchor::kTopLeft, {166, -196}, {300, 108}));
+    Image& icon = theme::AddIcon(board, "Ball", Inside(anchor::kTopRight, {14, 8}, {40, 40}), "soccer", theme::kCream);
+    Label& level = theme::AddText(board, "Level", Inside(anchor::kTopRight, {60, 8}, {226, 40}), {},
                                   theme::Right(theme::Sized(theme::kBody, 24)));
-    Slider& bar = theme::AddBar(board, "Progress", Inside(anchor::kBottomRight, {14, 22}, {190, 30}), theme::kLime);
+    Slider& bar = theme::AddBar(board, "Progress", Inside(anchor::kBottomRight, {14, 16}, {176, 30}), theme::kLime);
     Label& count = theme::AddText(bar.GetNode(), "Count", Fill(), {}, theme::Sized(theme::kOverScene, 22));
-    Label& reward = theme::AddPrice(board, "Reward", Inside(anchor::kBottomLeft, {12, 18}, {104, 40}));
+    Label& reward = theme::AddPrice(board, "Reward", Inside(anchor::kBottomLeft, {10, 12}, {96, 40}));
     Animator& motions = AddBoardMotions(board, icon.GetNode());
     return canvas.Add<FootballEvent_Scoreboard>(FootballEvent_Scoreboard::Parts{
         .Bar = bar, .BallCount = count, .Reward = reward, .LevelName = level, .Board = motions});

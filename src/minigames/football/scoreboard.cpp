@@ -51,6 +51,9 @@ void FootballEvent_Scoreboard::Start() {
 }
 
 void FootballEvent_Scoreboard::Update() {
+    // Out of play the pages of the match stand over the road, and the board gives way to them.
+    const CoreManager* match = CoreManager::Find();
+    parts_.Board.GetNode().SetActive(!match || match->CurrentGameState() == GameState::Play);
     const float value = parts_.Bar.Value();
     parts_.Bar.SetValue(value + (targetSliderValue_ - value) * std::clamp(Time().Delta() * sliderLerpSpeed, 0.f, 1.f));
 }
