@@ -68,9 +68,8 @@ TEST_F(Delivery, TheOneRideBikeLeavesNothingStored) {
     Store.Values["HLXK-NissanMode5-7-OilValue"] = 40.0;
     Start("Menu_NissanVersion");
     const auto courierKeys = [this] {
-        return std::ranges::count_if(Store.Values, [](const auto& entry) {
-            return entry.first.find("NissanMode") != std::string::npos;
-        });
+        return std::ranges::count_if(
+            Store.Values, [](const auto& entry) { return entry.first.find("NissanMode") != std::string::npos; });
     };
     Run("until button Play \n tap Play \n until scene == Map \n until button Gas \n clear-road");
     RideOff();

@@ -43,8 +43,8 @@ TEST_F(Football, AfterTheLastLevelTheBoardNeverComesBack) {
     const int last = static_cast<int>(FootballEvent_Scoreboard::Levels().size()) - 1;
     EXPECT_EQ(Board().CurrentLevelIndex(), last);
     Score(Board().MaxValue());
-    Run("wait 1.1 \n expect stored.Football_Completed == 1 \n expect not text " +
-        std::to_string(Board().MaxValue()) + "/" + std::to_string(Board().MaxValue()));
+    Run("wait 1.1 \n expect stored.Football_Completed == 1 \n expect not text " + std::to_string(Board().MaxValue()) +
+        "/" + std::to_string(Board().MaxValue()));
     EXPECT_EQ(Store.Values.at("Football_CurrentLevel"), engine::StoredValue{std::int64_t{99}});
     Run("expect coins == " + std::to_string(1000 + FootballEvent_Scoreboard::Levels().back().coinReward));
 

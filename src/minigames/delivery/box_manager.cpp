@@ -7,8 +7,8 @@
 #include "engine/audio/audio.h"
 #include "engine/io/input.h"
 #include "engine/physics/physics.h"
-#include "match/bike/car_controler.h"
 #include "engine/render/camera.h"
+#include "match/bike/car_controler.h"
 #include "match/camera/camera_system.h"
 #include "match/core_manager.h"
 #include "road/contacts.h"
@@ -17,7 +17,7 @@ namespace game {
 namespace {
 
 constexpr float kMarkerSize = 0.45f;
-constexpr float kMarkerReach = 2;  ///< From the bike,
+constexpr float kMarkerReach = 2;        ///< From the bike,
 constexpr Vec3 kMarkerLift{0, 0.9f, 0};  ///< and above the load, which it would hide.
 
 const Node* MatchCamera() {

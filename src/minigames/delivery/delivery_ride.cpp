@@ -59,8 +59,8 @@ DeliveryBoard& BuildBoard(Node& root, Nissan_BoxManager& load, const Environment
     Label& count = theme::AddText(plate, "Count", Fill(14, 0, 80, 0), {}, theme::Sized(theme::kNumber, 34));
     Animator& bounce = engine::AddPulse(plate, 1.18f, 0.3f);
     bounce.SetEnabled(false);
-    Label& hint = theme::AddText(canvas, "Hint", At(anchor::kTop, {0, -110}, {620, 40}), {},
-                                 theme::Sized(theme::kOverScene, 27));
+    Label& hint =
+        theme::AddText(canvas, "Hint", At(anchor::kTop, {0, -110}, {620, 40}), {}, theme::Sized(theme::kOverScene, 27));
     return canvas.Add<DeliveryBoard>(load, road, count, hint, bounce);
 }
 
@@ -73,7 +73,8 @@ DeliveryBoard::DeliveryBoard(Nissan_BoxManager& load, const EnvironmentAdmin& ro
     const auto pulse = [this] {
         bounce_.SetEnabled(true);
         bounce_.Rewind();
-        After(0.3f, [this] { bounce_.SetEnabled(false); }, "bounce");
+        After(
+            0.3f, [this] { bounce_.SetEnabled(false); }, "bounce");
     };
     load.OnBoxAdded.Subscribe(*this, pulse);
     load.OnBoxLost.Subscribe(*this, pulse);

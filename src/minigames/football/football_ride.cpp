@@ -17,7 +17,8 @@ Animator& AddBoardMotions(Node& board, Node& icon) {
     auto& animator = board.Add<Animator>();
     animator.AddState("Idle");
     animator.AddState("Ball", Clip::Once(0.3f).Scale(icon, {{0, 1}, {0.12f, 1.45f}, {0.3f, 1}}));
-    animator.AddState("Dance", Clip::Once(1).Scale(board, {{0, 1}, {0.2f, 1.12f}, {0.4f, 0.97f}, {0.6f, 1.1f}, {1, 1}})
+    animator.AddState("Dance", Clip::Once(1)
+                                   .Scale(board, {{0, 1}, {0.2f, 1.12f}, {0.4f, 0.97f}, {0.6f, 1.1f}, {1, 1}})
                                    .Turn(icon, {{0, Vec3(0)}, {1, {0, 0, 720}}}));
     animator.AddState("Miss", Clip::Once(0.4f).Turn(board, {{0, Vec3(0)},
                                                             {0.08f, {0, 0, 4}},

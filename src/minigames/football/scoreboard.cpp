@@ -28,7 +28,8 @@ void Store(const char* key, int value) {
 }  // namespace
 
 FootballEvent_Scoreboard::DifficultyLevel FootballEvent_Scoreboard::DifficultyLevel::Read(const Json& json) {
-    return {.levelName = json["Name"], .ballsToCollect = json["Balls"].AtLeast(0), .coinReward = json["Coins"].AtLeast(0)};
+    return {
+        .levelName = json["Name"], .ballsToCollect = json["Balls"].AtLeast(0), .coinReward = json["Coins"].AtLeast(0)};
 }
 
 const std::vector<FootballEvent_Scoreboard::DifficultyLevel>& FootballEvent_Scoreboard::Levels() {
