@@ -6,6 +6,7 @@
 #include "menus/first_page.h"
 #include "menus/online/fetch_gifts.h"
 #include "menus/online/phone.h"
+#include "menus/online/promote_system.h"
 #include "minigames/chooser/select_minigame.h"
 #include "progression/holiday/calendar_system.h"
 #include "progression/holiday/daily/daily_reward_system.h"
@@ -54,6 +55,17 @@ void PlugInPhone(MenuScene& menu, Node& root) {
     FetchGifts::OnCollected().Subscribe(menu, &MenuScene::FetchGifts_OnCollected);
 }
 
+void PlugInPromotion(MenuScene& menu) {
+    menu.OnStarted.Subscribe(menu, [&menu] {
+        auto& promotion = PelkoPT::PromoteSystem::Instance();
+        if (promotion.IsReady()) return promotion.ShowBanner();
+        promotion.OnReady.Subscribe(menu, [&menu, &promotion] {
+            promotion.OnReady.Unsubscribe(menu);
+            promotion.ShowBanner();
+        });
+    });
+}
+
 }  // namespace
 
 void BuildMenuScene(Node& root) {
@@ -64,6 +76,7 @@ void BuildMenuScene(Node& root) {
     PlugInMilestones(menu, pages);
     PlugInDailyGift(menu, pages);
     PlugInPhone(menu, root);
+    PlugInPromotion(menu);
     root.Add<IAmLoaded>();
 }
 

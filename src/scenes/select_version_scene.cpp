@@ -2,6 +2,7 @@
 
 #include "foundation/scenes/scene_loader.h"
 #include "menus/online/fetch_gifts.h"
+#include "menus/online/promote_system.h"
 #include "menus/versions/alternate_menu.h"
 #include "scenes/builders.h"
 
@@ -15,11 +16,22 @@ void PlugInPhone(Menu_FirstPage& menu, Node& root) {
     FetchGifts::OnCollected().Subscribe(menu, &Menu_FirstPage::FetchGifts_OnCollected);
 }
 
+void PlugInPromotion(SelectVersionScene& scene) {
+    auto& promotion = PelkoPT::PromoteSystem::Instance();
+    scene.OnQuorrAdClick.Subscribe(promotion, &PelkoPT::PromoteSystem::ShowStore);
+    if (promotion.IsReady()) return scene.Instance_OnReady();
+    promotion.OnReady.Subscribe(scene, [&scene, &promotion] {
+        promotion.OnReady.Unsubscribe(scene);
+        scene.Instance_OnReady();
+    });
+}
+
 }  // namespace
 
 void BuildSelectVersionScene(Node& root) {
     SelectVersionScene& scene = BuildSelectVersion(root);
     PlugInPhone(scene.AlternateMenu.FirstPage, root);
+    PlugInPromotion(scene);
     root.Add<IAmLoaded>();
 }
 

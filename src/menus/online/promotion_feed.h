@@ -36,6 +36,15 @@ struct BannerInfo {
     std::string topImage;   ///< Likewise, for the top of the store.
     double LastTimeShowed = 0;  ///< Game time of the last show in this run; 0 for none.
 
+    /// Within the limits of `repeat` and `repeatTime`, at the game time `now`; a free-coin banner not yet claimed
+    /// always may.
+    bool CanShow(double now) const;
+    /// Counts a show, in the saved state too.
+    void SetShow(double now);
+    /// The saved state's; `Claim` stores it at once.
+    bool IsClaimed() const;
+    void Claim();
+
     /// The address of the picture for the top of the store, or for a banner upright or across the screen.
     const std::string& getImageUrl(bool portrait, bool top) const;
     /// The link for that market.
