@@ -73,9 +73,10 @@ std::string Banner(const std::string& type = "2", const std::string& repeat = "3
 }
 
 TEST(PromotionFeed, ReadsTheBannerAndLeavesOutThisGame) {
-    const std::string games = "One\nir.one\n1\nhttp://a/1.png\nhttp://c1\nhttp://m1\n1\nOpen it\n*\n"
-                              "Us\nir.drovane.taxi\n0\nhttp://a/us.png\nhttp://c\nhttp://m\n1\n*\n"
-                              "Last\nir.last\n0\nhttp://a/3.png\nhttp://c3\nhttp://m3\n0";
+    const std::string games =
+        "One\nir.one\n1\nhttp://a/1.png\nhttp://c1\nhttp://m1\n1\nOpen it\n*\n"
+        "Us\nir.drovane.taxi\n0\nhttp://a/us.png\nhttp://c\nhttp://m\n1\n*\n"
+        "Last\nir.last\n0\nhttp://a/3.png\nhttp://c3\nhttp://m3\n0";
     const auto feed = game::PelkoPT::ParseFeed(Banner() + games, "ir.drovane.taxi");
     ASSERT_TRUE(feed);
     EXPECT_EQ(feed->banner.bannerType, game::PelkoPT::BannerInfo::Type::FreeCoin);

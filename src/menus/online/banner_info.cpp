@@ -13,7 +13,7 @@ std::string ClaimedKey(const BannerInfo& banner) { return banner.rewardID + "cla
 bool BannerInfo::CanShow(double now) const {
     if (bannerType == Type::FreeCoin && !IsClaimed()) return true;
     if (repeat > 0 && engine::Prefs().GetInt(ShowCountKey(*this)) >= repeat) return false;
-    return LastTimeShowed == 0 || repeatTime == 0 || now >= LastTimeShowed + repeatTime;
+    return !LastTimeShowed || repeatTime == 0 || now >= *LastTimeShowed + repeatTime;
 }
 
 void BannerInfo::SetShow(double now) {

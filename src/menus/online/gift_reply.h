@@ -19,7 +19,7 @@ namespace game::QuorrGames {
 struct GiftStruct {
     int CategoryID = 0;
     int ItemID = 0;
-    std::string Reason;  ///< Ordinary text, lines joined by "\n".
+    std::string Reason;   ///< Ordinary text, lines joined by "\n".
     bool isFull = false;  ///< False in an empty slot.
 };
 

@@ -85,14 +85,12 @@ GiftsWindow& AddGiftsWindow(Node& screen) {
     Node& nothing = AddView(window, "NoGifts", "icons/emoticon-neutral", theme::kMist, Text("online.gifts.nothing"));
     GiftSection& section = AddGiftSection(window);
 
-    Node& close = AddRect(window, "Closing", BottomBand(96, 8));
-    auto& gifts = window.Add<GiftsWindow>(
-        GiftsWindow::Parts{waiting, error, nothing, close, *errorText, section});
-    theme::AddButton(error, "RetryGifts", Inside(anchor::kBottom, {0, -88}, {260, 80}), Text("online.gifts.retry"),
+    Node& close = AddRect(window, "Closing", Inside(anchor::kBottom, {0, 8}, {260, 80}));
+    auto& gifts = window.Add<GiftsWindow>(GiftsWindow::Parts{waiting, error, nothing, close, *errorText, section});
+    theme::AddButton(error, "RetryGifts", Inside(anchor::kBottom, {0, 0}, {260, 80}), Text("online.gifts.retry"),
                      "refresh", Role::Second)
         .OnClick.Subscribe(gifts, &GiftsWindow::RetryButton_Click);
-    theme::AddButton(close, "CloseGifts", Inside(anchor::kBottom, {0, 0}, {260, 80}), Text("online.gifts.close"),
-                     "close", Role::Quiet)
+    theme::AddButton(close, "CloseGifts", Fill(), Text("online.gifts.close"), "close", Role::Quiet)
         .OnClick.Subscribe(gifts, &GiftsWindow::CloseButton_Click);
     window.SetActive(false);
     return gifts;

@@ -36,9 +36,11 @@ PromoteStoreButton& AddGameButton(Node& parent, std::string name, const Place& p
     title.Foreign = true;
     Label& action = theme::AddBadge(tile, "Action", BottomBand(44, 14, 60), {}, Role::Second);
     action.Foreign = true;
-    Label& fresh = theme::AddBadge(tile, "New", At(anchor::kTopLeft, {50, -18}, {96, 38}), Text("online.promotion.new"));
+    Label& fresh =
+        theme::AddBadge(tile, "New", At(anchor::kTopLeft, {50, -18}, {96, 38}), Text("online.promotion.new"));
     Button& button = card.Tappable();
-    auto& game = tile.Add<PromoteStoreButton>(PromoteStoreButton::Parts{button, poster, title, action, fresh.GetNode()});
+    auto& game =
+        tile.Add<PromoteStoreButton>(PromoteStoreButton::Parts{button, poster, title, action, fresh.GetNode()});
     button.OnClick.Subscribe(game, &PromoteStoreButton::OnClick);
     return game;
 }
@@ -59,8 +61,9 @@ PromoteStore& AddStore(Node& parent) {
     button.OnClick.Subscribe(banner, &PromoteBanner::OnClick);
 
     const float width = (1116 - 40 - 14.f * static_cast<float>(settings.LineCount - 1)) / settings.LineCount;
-    theme::ScrollList& games = theme::AddScrollList(page.Body, "Games", Fill(0, 190, 0, 0), theme::ScrollList::Axis::Vertical,
-                                                    {width, settings.ButtonSizeY}, settings.LineCount);
+    theme::ScrollList& games =
+        theme::AddScrollList(page.Body, "Games", Fill(0, 190, 0, 0), theme::ScrollList::Axis::Vertical,
+                             {width, settings.ButtonSizeY}, settings.LineCount);
     return page.Root.Add<PromoteStore>(PromoteStore::Parts{page.Root, banner, games, AddGameButton});
 }
 

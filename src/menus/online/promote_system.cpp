@@ -35,7 +35,8 @@ std::string Keep(PosterFetch& fetch, const std::string& title, const std::string
                                      fetch.CacheFile, fetch.Error));
         return {};
     }
-    engine::LogInfo(fmt::format("Poster of game {} fetched from {}", title, fetch.FromDisk ? "local disk" : "internet"));
+    engine::LogInfo(
+        fmt::format("Poster of game {} fetched from {}", title, fetch.FromDisk ? "local disk" : "internet"));
     engine::Pictures().Define(name, std::move(*fetch.Picture));
     return name;
 }

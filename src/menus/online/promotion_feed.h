@@ -32,9 +32,9 @@ struct BannerInfo {
     int rewardCoin = 0;
     std::string rewardID;
 
-    std::string image;      ///< The picture's name once it has loaded; empty before.
-    std::string topImage;   ///< Likewise, for the top of the store.
-    double LastTimeShowed = 0;  ///< Game time of the last show in this run; 0 for none.
+    std::string image;                     ///< The picture's name once it has loaded; empty before.
+    std::string topImage;                  ///< Likewise, for the top of the store.
+    std::optional<double> LastTimeShowed;  ///< Game time of the last show in this run.
 
     /// Within the limits of `repeat` and `repeatTime`, at the game time `now`; a free-coin banner not yet claimed
     /// always may.

@@ -16,8 +16,8 @@ QuorrGamesProduct& BuildQuorrGamesProduct(Node& lasting) {
     theme::PushButton& download = theme::AddButton(page, "Download", Inside(anchor::kBottom, {0, 36}, {340, 90}),
                                                    Text("online.other_games.download"), "download");
     download.Caption().Foreign = true;
-    theme::PushButton& back = theme::AddRoundButton(page, "GoBack", Inside(anchor::kTopRight, {28, 18}, theme::kRoundSize),
-                                                    "arrow-right-bold");
+    theme::PushButton& back = theme::AddRoundButton(
+        page, "GoBack", Inside(anchor::kTopRight, {28, 18}, theme::kRoundSize), "arrow-right-bold");
 
     auto& controller = page.Add<OtherGamesSceneController>(
         OtherGamesSceneController::Parts{poster, download.GetNode(), download.Caption()});
