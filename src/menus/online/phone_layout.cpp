@@ -59,12 +59,12 @@ Node& AddView(Node& window, std::string name, const std::string& icon, Color tin
 }
 
 GiftSection& AddGiftSection(Node& window) {
-    Node& section = AddRect(window, "Gift", Fill(0, 70, 0, 96));
-    theme::AddRays(section, At(anchor::kTop, {0, -110}, {260, 260}));
-    Image& picture = AddImage(section, "Picture", At(anchor::kTop, {0, -40}, {180, 150}),
+    Node& section = AddRect(window, "Gift", Fill(0, 84, 0, 96));
+    theme::AddRays(section, At(anchor::kTop, {0, -90}, {250, 250}));
+    Image& picture = AddImage(section, "Picture", At(anchor::kTop, {0, -90}, {200, 150}),
                               {.Picture = theme::kCoinPilePicture, .Fit = engine::PictureFit::Contain});
-    Label& name = theme::AddText(section, "Name", TopBand(52, 200, 20), {}, theme::Sized(theme::kTitle, 36));
-    Label& reason = theme::AddText(section, "Reason", Fill(24, 258, 24, 96), {}, theme::kParagraph);
+    Label& name = theme::AddText(section, "Name", TopBand(52, 172, 20), {}, theme::Sized(theme::kTitle, 36));
+    Label& reason = theme::AddText(section, "Reason", Fill(24, 228, 24, 92), {}, theme::kParagraph);
     reason.Foreign = true;
     auto& gift = section.Add<GiftSection>(GiftSection::Parts{picture, name, reason}, FetchGifts::Categories());
     theme::AddButton(section, "Collect", Inside(anchor::kBottom, {0, 4}, {300, 84}), Text("online.gifts.collect"),
