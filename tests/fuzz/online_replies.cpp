@@ -5,12 +5,19 @@
 #include <cstdint>
 #include <string_view>
 
+#include "foundation/services/cache_name.h"
 #include "foundation/text/texts.h"
 #include "menus/online/game_list.h"
 #include "menus/online/gift_reply.h"
 #include "menus/online/promotion_feed.h"
 
 namespace {
+
+/// A cached picture must stay in its folder, whatever its address.
+void CheckCacheName(const std::string& url) {
+    const std::string name = game::CacheFileName(url);
+    if (name.empty() || name.front() == '.' || name.find_first_of("/\\") != std::string::npos) __builtin_trap();
+}
 
 void Parse(std::string_view bytes) {
     if (bytes.empty()) return;
@@ -22,13 +29,20 @@ void Parse(std::string_view bytes) {
             break;
         case 1:
             if (const auto feed = game::PelkoPT::ParseFeed(bytes, "ir.drovane.taxi")) {
+                for (const bool top : {false, true}) CheckCacheName(feed->banner.getImageUrl(false, top));
                 game::Display(feed->banner.bannerDesc);
                 game::Display(feed->banner.buttonText);
-                for (const auto& item : feed->games) game::Display(item.gameTitle + item.buttonText);
+                for (const auto& item : feed->games) {
+                    CheckCacheName(item.imageUrl);
+                    game::Display(item.gameTitle + item.buttonText);
+                }
             }
             break;
         default:
-            for (const auto& item : game::QuorrGames::ParseGameList(bytes)) game::Display(item.buttonText);
+            for (const auto& item : game::QuorrGames::ParseGameList(bytes)) {
+                CheckCacheName(item.imageUrl);
+                game::Display(item.buttonText);
+            }
             break;
     }
 }

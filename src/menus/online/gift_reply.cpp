@@ -1,7 +1,5 @@
 #include "menus/online/gift_reply.h"
 
-#include <algorithm>
-#include <cctype>
 #include <optional>
 
 #include "menus/online/text_lines.h"
@@ -9,13 +7,7 @@
 namespace game::QuorrGames {
 namespace {
 
-bool IsDone(std::string_view status) {
-    constexpr std::string_view kDone = "done";
-    status = Trimmed(status);
-    return status.size() >= kDone.size() &&
-           std::ranges::equal(status.substr(0, kDone.size()), kDone,
-                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-}
+bool IsDone(std::string_view status) { return LowerCase(std::string(Trimmed(status))).starts_with("done"); }
 
 /// The rest of a gift after its category; none when it does not end properly.
 std::optional<GiftStruct> ReadGift(int category, TextLines& lines) {

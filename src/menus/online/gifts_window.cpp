@@ -7,6 +7,7 @@
 #include "engine/ui/graphics.h"
 #include "foundation/services/service_urls.h"
 #include "foundation/text/texts.h"
+#include "menus/online/text_lines.h"
 
 namespace game::QuorrGames {
 
@@ -75,8 +76,7 @@ void GiftsWindow::Update() {
 }
 
 std::string GiftsWindow::GetErrorText(const std::string& error) {
-    std::string lower = error;
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string lower = LowerCase(error);
     const auto has = [&lower](std::string_view part) { return lower.find(part) != lower.npos; };
     if (has("resolve")) return Text("online.gifts.no_internet");
     if (has("couldn't connect") || has("not found") || has("notfound")) return Text("online.gifts.no_server");

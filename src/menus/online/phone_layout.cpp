@@ -53,7 +53,9 @@ Node& AddView(Node& window, std::string name, const std::string& icon, Color tin
               Label** label = nullptr) {
     Node& view = AddRect(window, std::move(name), Fill(0, 70, 0, 100));
     theme::AddIcon(view, "Icon", At(anchor::kTop, {0, -80}, {120, 120}), icon, tint);
-    Label& words = theme::AddText(view, "Text", Fill(20, 170, 20, 0), std::move(text), theme::kParagraph);
+    engine::TextStyle style = theme::kParagraph;
+    style.Vertical = engine::VerticalAlign::Top;
+    Label& words = theme::AddText(view, "Text", Fill(20, 166, 20, 0), std::move(text), style);
     if (label) *label = &words;
     return view;
 }

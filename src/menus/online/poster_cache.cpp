@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/io/data_files.h"
 #include "foundation/services/cache_name.h"
@@ -38,9 +39,20 @@ bool PosterFetch::Poll() {
         Error = reply_->Error;
     }
     // Saved as PNG whatever it came as, so that the cache reads one way.
-    if (Picture) engine::WriteDataFile(CacheFile, engine::Host().Art.EncodePng(*Picture));
+    if (const std::string png = Picture ? engine::Host().Art.EncodePng(*Picture) : ""; !png.empty()) {
+        engine::WriteDataFile(CacheFile, png);
+    }
     reply_.reset();
     return true;
+}
+
+void PosterFetch::Log(const std::string& title) const {
+    if (Picture) {
+        engine::LogInfo(fmt::format("Poster of game {} fetched from {}", title, FromDisk ? "local disk" : "internet"));
+    } else {
+        engine::LogError(fmt::format("Error fetching file from local disk, game {}, image url={} , error={}", title,
+                                     CacheFile, Error));
+    }
 }
 
 }  // namespace game

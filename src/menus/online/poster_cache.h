@@ -26,6 +26,8 @@ public:
 
     /// True once it has ended, well or not.
     bool Poll();
+    /// Notes in the log how the poster of `title` came, or why it did not.
+    void Log(const std::string& title) const;
 
     /// None when it failed; then `Error` says why.
     std::optional<engine::Pixels> Picture;

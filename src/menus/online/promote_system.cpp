@@ -10,6 +10,7 @@
 #include "foundation/services/service_urls.h"
 #include "foundation/text/texts.h"
 #include "menus/online/poster_cache.h"
+#include "menus/online/text_lines.h"
 
 namespace game::PelkoPT {
 namespace {
@@ -17,11 +18,6 @@ namespace {
 constexpr std::size_t kMostFeedBytes = 256 << 10;
 constexpr const char* kBannerFolder = "PelkoQuorrAdsPoster";
 constexpr const char* kGameFolder = "PelkoQuorrAds";
-
-std::string Lowered(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 /// Opens an http or https link; the device refuses any other.
 void OpenLink(const std::string& url) {
@@ -53,7 +49,7 @@ void ShowPicture(Image& image, const std::string& picture) {
 const PromotionSettings& PromotionSettings::Instance() { return Content<PromotionSettings, "promotion.json">(); }
 
 PromotionSettings PromotionSettings::Read(const Json& json) {
-    return {.BundleID = Lowered(json["BundleID"].As<std::string>()),
+    return {.BundleID = LowerCase(json["BundleID"].As<std::string>()),
             .TheMarket = json["Market"].As<Market>(),
             .ButtonSizeY = json["ButtonSizeY"].Between(72.f, 600.f),
             .LineCount = json["LineCount"].Between(1, 6)};
@@ -148,11 +144,11 @@ Routine PromoteSystem::LoadPictures() {
         std::string& image = top ? banner_.topImage : banner_.image;
         image = Keep(fetch, banner_.bannerTitle, top ? "promotion/top" : "promotion/banner");
         // A banner for this very game is never shown.
-        if (!image.empty() && Lowered(banner_.bundle) != bundleID) isBannerReady_ = true;
+        if (!image.empty() && LowerCase(banner_.bundle) != bundleID) isBannerReady_ = true;
     }
 
     for (int i = 0; i < std::ssize(games_); ++i) {
-        if (Lowered(games_[i].id) == bundleID) continue;
+        if (LowerCase(games_[i].id) == bundleID) continue;
         PosterFetch fetch(games_[i].imageUrl, kGameFolder);
         co_await engine::Until([&fetch] { return fetch.Poll(); });
         games_[i].image = Keep(fetch, games_[i].gameTitle, fmt::format("promotion/game_{}", i));

@@ -9,17 +9,13 @@
 #include "foundation/services/service_urls.h"
 #include "foundation/text/texts.h"
 #include "menus/online/poster_cache.h"
+#include "menus/online/text_lines.h"
 
 namespace game::QuorrGames {
 namespace {
 
 constexpr std::size_t kMostListBytes = 256 << 10;
 constexpr const char* kFolder = "QuorrGames";
-
-std::string Lowered(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 struct ProductEvents {
     Event<> Ready;
@@ -51,7 +47,7 @@ void QuorrGamesProduct::Start() {
     if (settings_.bundleID.empty()) {
         engine::LogError("Quorrgames BundleID is not set");
     } else {
-        settings_.bundleID = Lowered(settings_.bundleID);
+        settings_.bundleID = LowerCase(settings_.bundleID);
     }
     if (settings_.autoCheckForGames) CheckForGames();
 }
@@ -82,20 +78,15 @@ Routine QuorrGamesProduct::ReadList() {
 Routine QuorrGamesProduct::LoadPosters() {
     for (int i = 0; i < std::ssize(games_); ++i) {
         GameInfo& game = games_[i];
-        if (Lowered(game.id) == settings_.bundleID) continue;
+        if (LowerCase(game.id) == settings_.bundleID) continue;
         PosterFetch fetch(game.imageUrl, kFolder);
         co_await engine::Until([&fetch] { return fetch.Poll(); });
-        if (!fetch.Picture) {
-            engine::LogError(fmt::format("Error fetching file from local disk, game {}, image url={} , error={}",
-                                         game.gameTitle, fetch.CacheFile, fetch.Error));
-            continue;
-        }
+        if (settings_.isDebugEnabled || !fetch.Picture) fetch.Log(game.gameTitle);
+        if (!fetch.Picture) continue;
         game.image = fmt::format("old-promotion/game_{}", i);
         engine::Pictures().Define(game.image, std::move(*fetch.Picture));
         SetIsReady(true);
         loadedGames_.push_back(i);
-        DebugText(fmt::format("Poster of game {} fetched from {}", game.gameTitle,
-                              fetch.FromDisk ? "local disk" : "internet"));
     }
 }
 
@@ -105,7 +96,7 @@ void QuorrGamesProduct::ShowProduct(std::function<void()> done) {
     std::vector<int> candidates;
     for (const int index : self->loadedGames_) {
         const GameInfo& game = self->games_[index];
-        if (Lowered(game.id) != self->settings_.bundleID && !IsAppInstalled(game.id)) candidates.push_back(index);
+        if (LowerCase(game.id) != self->settings_.bundleID && !IsAppInstalled(game.id)) candidates.push_back(index);
     }
     if (candidates.empty()) return;
 

@@ -1,5 +1,7 @@
 #include "menus/online/text_lines.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 
 namespace game {
@@ -18,6 +20,11 @@ std::string_view Trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(kBlanks);
     if (first == text.npos) return {};
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+std::string LowerCase(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
 }
 
 std::optional<int> ParseDecimal(std::string_view text) {

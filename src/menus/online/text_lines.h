@@ -27,4 +27,7 @@ std::optional<int> ParseDecimal(std::string_view text);
 /// Without the blanks at either end.
 std::string_view Trimmed(std::string_view text);
 
+/// With the Latin capitals lowered, as package names and error texts are compared.
+std::string LowerCase(std::string text);
+
 }  // namespace game
