@@ -4,6 +4,9 @@
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/ui/theme.h"
 #include "menus/first_page.h"
+#include "menus/online/fetch_gifts.h"
+#include "menus/online/phone.h"
+#include "menus/online/promote_system.h"
 #include "minigames/chooser/select_minigame.h"
 #include "progression/holiday/calendar_system.h"
 #include "progression/holiday/daily/daily_reward_system.h"
@@ -44,6 +47,25 @@ void PlugInMilestones(MenuScene& menu, Node& pages) {
     pages.Add<EpithetManager>();
 }
 
+void PlugInPhone(MenuScene& menu, Node& root) {
+    using QuorrGames::FetchGifts;
+    FetchGifts& gifts = QuorrGames::BuildPhone(root);
+    menu.FirstPage.OnMobileClick.Subscribe(gifts.phone, &QuorrGames::Phone::Activate);
+    gifts.phone.OnDial.Subscribe(menu, &MenuScene::MyPhone_OnDial);
+    FetchGifts::OnCollected().Subscribe(menu, &MenuScene::FetchGifts_OnCollected);
+}
+
+void PlugInPromotion(MenuScene& menu) {
+    menu.OnStarted.Subscribe(menu, [&menu] {
+        auto& promotion = PelkoPT::PromoteSystem::Instance();
+        if (promotion.IsReady()) return promotion.ShowBanner();
+        promotion.OnReady.Subscribe(menu, [&menu, &promotion] {
+            promotion.OnReady.Unsubscribe(menu);
+            promotion.ShowBanner();
+        });
+    });
+}
+
 }  // namespace
 
 void BuildMenuScene(Node& root) {
@@ -53,6 +75,8 @@ void BuildMenuScene(Node& root) {
     PlugInMinigames(menu, pages);
     PlugInMilestones(menu, pages);
     PlugInDailyGift(menu, pages);
+    PlugInPhone(menu, root);
+    PlugInPromotion(menu);
     root.Add<IAmLoaded>();
 }
 
