@@ -58,8 +58,9 @@ void GiftBase::Update() {
 }
 
 GiftBase& BuildGiftBase(Node& pages, UserManager& profile) {
+    // Each tab is a page of its own, which can also open alone; the tabs lie over both.
+    ExtraRewards& milestones = BuildExtraRewards(pages);
     Node& root = AddRect(pages, "GiftsPage");
-    ExtraRewards& milestones = BuildExtraRewards(root);
     theme::TabBar& tabs = theme::AddTabs(root, "GiftTabs", Inside(anchor::kBottom, {0, 4}, {440, 72}),
                                          {{"FriendGiftsTab", Text("menu.profile.friends_tab"), "account-multiple"},
                                           {"MilestonesTab", Text("menu.profile.milestones_tab"), "trophy"}});
