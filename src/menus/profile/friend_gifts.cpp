@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/core/log.h"
 #include "engine/ui/graphics.h"
 #include "foundation/data/data_base.h"
 #include "foundation/data/main_manager.h"
@@ -110,8 +109,6 @@ void UserManagerGiftMessagePage::GetGift() {
     page_.SetActive(false);
     UMPDP.Refresh();
 }
-
-void UserManagerGiftMessagePage::ShowUser() const { engine::LogInfo(fmt::format("Friendrequest {}", number_)); }
 
 void UserManagerUserInformationPage::Show(const std::string& name, int gender, int level) {
     const std::vector<NickName>& ladder = NickNameSettings::Instance().nicknames;

@@ -58,7 +58,6 @@ public:
     bool IsShown() const { return page_.IsActive(); }
     /// Grants the gift once, however often it is announced.
     void GetGift();
-    void ShowUser() const;
 
 private:
     Node& page_;
