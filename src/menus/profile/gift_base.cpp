@@ -58,10 +58,11 @@ void GiftBase::Update() {
 }
 
 GiftBase& BuildGiftBase(Node& pages, UserManager& profile) {
-    // Each tab is a page of its own, which can also open alone; the tabs lie over both.
+    // Each tab is a page of its own, which can also open alone; the tabs lie over both, hanging from the panel's lower
+    // edge, which stays put on every screen.
     ExtraRewards& milestones = BuildExtraRewards(pages);
     Node& root = AddRect(pages, "GiftsPage");
-    theme::TabBar& tabs = theme::AddTabs(root, "GiftTabs", Inside(anchor::kBottom, {0, 4}, {440, 72}),
+    theme::TabBar& tabs = theme::AddTabs(root, "GiftTabs", At({0, -322}, {440, 72}),
                                          {{"FriendGiftsTab", Text("menu.profile.friends_tab"), "account-multiple"},
                                           {"MilestonesTab", Text("menu.profile.milestones_tab"), "trophy"}});
     return root.Add<GiftBase>(tabs, profile, milestones);
