@@ -92,7 +92,7 @@ void UserManagerPlayerDetailPage::OnEndRefreshing() {
 void UserManagerGiftMessagePage::Open(int gift) {
     number_ = gift;
     descriptionText_.SetText(
-        MathHelper::BreakIntoLines(Text("menu.profile.won", CatalogueGift(gift).Name), kMessageLineLength));
+        MathHelper::BreakIntoLines(Text("menu.profile.won", CatalogueGift(gift).Name), kMessageLineLength, true));
     page_.SetActive(true);
 }
 
