@@ -1,11 +1,13 @@
 #include "art/pictures.h"
 
+#include "art/bikes/patrol.h"
 #include "art/bikes/suspension.h"
 #include "art/cars/car.h"
 #include "art/kit/palette.h"
 #include "art/people/cast.h"
 #include "art/people/riding.h"
 #include "art/props/hazards.h"
+#include "art/props/police.h"
 #include "art/stage/postcards.h"
 #include "engine/render/camera.h"
 #include "engine/render/pictures.h"
@@ -39,6 +41,20 @@ void StageBike(Node& stage, CarType type) {
     bike.Steering.SetLocalEuler({0, 8, 0});
     AddStudioCamera(stage, {0, 0.65f, bike.ColliderOffset.z + 0.06f}, {1, 0.22f, 0.55f},
                     1.06f + 0.26f * bike.ColliderSize.z);
+}
+
+void StagePatrolBike(Node& stage, CarType type, PatrolStyle style) {
+    const Bike bike = BuildPatrolBike(stage.AddChild("Bike"), type, style);
+    AddStudioCamera(stage, {0, 0.75f, bike.ColliderOffset.z + 0.02f}, {1, 0.22f, 0.55f},
+                    1.25f + 0.26f * bike.ColliderSize.z);
+}
+
+/// Seen from its right side and a little above, muzzle raised.
+void StageGun(Node& stage, GunModel model) {
+    Node& gun = stage.AddChild("Gun");
+    const float length = BuildGun(gun, model);
+    gun.SetLocalEuler({-6, 0, 0});
+    AddStudioCamera(stage, {0, -length * 0.08f, 0}, {1, 0.25f, 0.08f}, length * 0.55f);
 }
 
 void StagePerson(Node& stage, const Character& character) {
@@ -105,6 +121,10 @@ void StageLogo(Node& stage) {
 std::string BikePortrait(CarType type) { return "portraits/bikes/" + NameOf(type); }
 std::string RiderPortrait(int index) { return "portraits/riders/" + std::to_string(index); }
 std::string PassengerPortrait(PassengerType type) { return "portraits/passengers/" + NameOf(type); }
+std::string PatrolPortrait(CarType type, PatrolStyle style) {
+    return "portraits/patrol/" + NameOf(type) + "/" + NameOf(style);
+}
+std::string GunPortrait(GunModel model) { return "portraits/guns/" + NameOf(model); }
 
 void DefinePictures() {
     DefinePostcards();
@@ -118,6 +138,15 @@ void DefinePictures() {
     pictures.DefineStaged("portraits/road/Beggar", kCard, StageBeggar);
     for (const CarType type : AllOf<CarType>()) {
         pictures.DefineStaged(BikePortrait(type), {600, 400}, [type](Node& stage) { StageBike(stage, type); });
+    }
+    for (const CarType type : AllOf<CarType>()) {
+        for (const PatrolStyle style : AllOf<PatrolStyle>()) {
+            pictures.DefineStaged(PatrolPortrait(type, style), {600, 400},
+                                  [type, style](Node& stage) { StagePatrolBike(stage, type, style); });
+        }
+    }
+    for (const GunModel model : AllOf<GunModel>()) {
+        pictures.DefineStaged(GunPortrait(model), {600, 300}, [model](Node& stage) { StageGun(stage, model); });
     }
     for (int index = 0; index < kRiderCount; ++index) {
         pictures.DefineStaged(RiderPortrait(index), {384, 384},

@@ -10,6 +10,9 @@ enum class PassengerType;
 
 namespace game::art {
 
+enum class GunModel;
+enum class PatrolStyle;
+
 /// Puts the logo, the portraits and the models' own pictures into the picture library. Call it once at the start;
 /// nothing is drawn until a picture is first needed.
 void DefinePictures();
@@ -20,5 +23,8 @@ inline constexpr const char* kLogo = "logo";  ///< Twice as wide as high.
 std::string BikePortrait(CarType type);
 std::string RiderPortrait(int index);
 std::string PassengerPortrait(PassengerType type);
+/// A bike in patrol dress, 3:2 as a bike's; a gun on its side, 2:1.
+std::string PatrolPortrait(CarType type, PatrolStyle style);
+std::string GunPortrait(GunModel model);
 
 }  // namespace game::art

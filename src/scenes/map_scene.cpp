@@ -11,6 +11,7 @@
 #include "match/sound/radio_player.h"
 #include "menus/back_key.h"
 #include "menus/login_page.h"
+#include "minigames/police/police_mode_system.h"
 #include "progression/holiday/calendar_system.h"
 #include "progression/holiday/eggs/egg_page.h"
 #include "progression/holiday/features_system.h"
@@ -63,6 +64,7 @@ void BuildMapScene(Node& root) {
     match.OnMetroKey.Subscribe(OtherSide::Instance(), &OtherSide::Toggle);
     const Displays displays = BuildDisplays(root);
     root.Add<DisplayLink>(match, displays);
+    BuildPoliceMode(root, match, displays.MyGamePlayHUD);
     BuildDriverController(root);
     AddNamePage(root);
     AddNewYear(root, match);
