@@ -45,8 +45,8 @@ void StageBike(Node& stage, CarType type) {
 
 void StagePatrolBike(Node& stage, CarType type, PatrolStyle style) {
     const Bike bike = BuildPatrolBike(stage.AddChild("Bike"), type, style);
-    AddStudioCamera(stage, {0, 0.75f, bike.ColliderOffset.z + 0.02f}, {1, 0.22f, 0.55f},
-                    1.25f + 0.26f * bike.ColliderSize.z);
+    AddStudioCamera(stage, {0, 0.86f, bike.ColliderOffset.z - 0.05f}, {1, 0.22f, 0.55f},
+                    1.5f + 0.26f * bike.ColliderSize.z);
 }
 
 /// Seen from its right side and a little above, muzzle raised.

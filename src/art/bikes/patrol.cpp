@@ -27,7 +27,7 @@ struct Turnout {
 constexpr Turnout kTurnouts[] = {
     {kChalk, 0.78f, 0.4f},
     {kPoliceNavy, 0.74f, 0.44f},
-    {Rgb(0x2A2E36), 0.62f, 0.36f},
+    {Rgb(0x2A2E36), 0.42f, 0.34f},
 };
 
 const Turnout& TurnoutOf(PatrolStyle style) { return kTurnouts[ToInt(style)]; }

@@ -20,7 +20,7 @@ constexpr std::pair<const char*, const char*> kRules[] = {{"scan", "radar"}, {"c
 
 void AddRule(Node& panel, int index) {
     const auto [name, icon] = kRules[index];
-    Node& row = theme::AddWell(panel, "Rule", theme::InColumn(index, std::ssize(kRules), {400, 80}, 8, {0, 32}));
+    Node& row = theme::AddWell(panel, "Rule", theme::InColumn(index, std::ssize(kRules), {400, 80}, 8, {0, 42}));
     theme::AddIcon(row, "Icon", Inside(anchor::kRight, {16, 0}, {50, 50}), icon, theme::kYellow);
     theme::AddText(row, "Text", Fill(12, 4, 86, 4), Text(std::string("police.menu.rules.") + name),
                    theme::Right(theme::Sized(theme::kBody, 22)));

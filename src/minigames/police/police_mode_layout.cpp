@@ -63,9 +63,11 @@ Scan AddScan(Node& canvas) {
 }
 
 Label& AddScore(Node& canvas) {
-    Node& plate = theme::AddPlate(canvas, "Score", At(anchor::kTop, {0, -52}, {260, 64}));
-    theme::AddIcon(plate, "Icon", Inside(anchor::kRight, {16, 0}, {40, 40}), "security", theme::kYellow);
-    return theme::AddText(plate, "Points", Fill(16, 0, 64, 0), {}, theme::kNumber);
+    Node& plate = theme::AddPlate(canvas, "Score", At(anchor::kTop, {0, -52}, {300, 64}));
+    theme::AddIcon(plate, "Icon", Inside(anchor::kRight, {18, 0}, {40, 40}), "security", theme::kYellow);
+    theme::AddText(plate, "Caption", Inside(anchor::kRight, {66, 0}, {90, 44}), Text("police.play.score"),
+                   theme::Right(theme::kCaption));
+    return theme::AddText(plate, "Points", Fill(20, 0, 160, 0), {}, theme::Left(theme::kNumber));
 }
 
 Label& AddHint(Node& canvas) {

@@ -92,6 +92,10 @@ void PoliceModeSystem::Update() {
     const float along = parts_.MyStolledCar.GetNode().Position().z - match_.MyCarController.Z();
     Follow(along);
     UpdateAnalyse();
+}
+
+void PoliceModeSystem::LateUpdate() {
+    if (match_.CurrentGameState() == GameState::GameOver) return;
     UpdateHealthBar(parts_.MyStolledCar.GetNode().Position().z - match_.MyCarController.Z());
     ShowHint();
 }

@@ -72,6 +72,8 @@ public:
 private:
     void Start() override;
     void Update() override;
+    /// The displays that follow the suspect, once it has moved in this step.
+    void LateUpdate() override;
 
     void UpdateGun();
     void Follow(float along);

@@ -33,12 +33,14 @@ void PoliceShootTarget::Deactive() {
     mark_.GetNode().SetActive(false);
 }
 
+void PoliceShootTarget::Update() {
+    if (!target_ || locked_ || (untilLocked_ -= Time().Delta()) > 0) return;
+    locked_ = true;
+    motion_.SetBool("Locked", true);
+}
+
 void PoliceShootTarget::LateUpdate() {
     if (!target_) return;
-    if (!locked_ && (untilLocked_ -= Time().Delta()) <= 0) {
-        locked_ = true;
-        motion_.SetBool("Locked", true);
-    }
     mark_.SetPosition(MathHelper::WorldPointToScreenPoint(target_->Position(), engine::CanvasSize(), &camera_));
 }
 

@@ -26,6 +26,8 @@ public:
     bool IsAiming() const { return static_cast<bool>(target_); }
 
 private:
+    void Update() override;
+    /// Follows the target, once it has moved in this step.
     void LateUpdate() override;
 
     const Camera& camera_;
