@@ -25,9 +25,9 @@ struct Turnout {
 };
 
 constexpr Turnout kTurnouts[] = {
-    {kChalk, 0.78f, 0.4f},
-    {kPoliceNavy, 0.74f, 0.44f},
-    {Rgb(0x2A2E36), 0.42f, 0.34f},
+    {kChalk, 0.98f, 0.44f},
+    {kPoliceNavy, 0.94f, 0.48f},
+    {Rgb(0x2A2E36), 0.58f, 0.38f},
 };
 
 const Turnout& TurnoutOf(PatrolStyle style) { return kTurnouts[ToInt(style)]; }

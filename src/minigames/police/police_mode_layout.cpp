@@ -67,7 +67,7 @@ Label& AddScore(Node& canvas) {
     theme::AddIcon(plate, "Icon", Inside(anchor::kRight, {18, 0}, {40, 40}), "security", theme::kYellow);
     theme::AddText(plate, "Caption", Inside(anchor::kRight, {66, 0}, {90, 44}), Text("police.play.score"),
                    theme::Right(theme::kCaption));
-    return theme::AddText(plate, "Points", Fill(20, 0, 160, 0), {}, theme::Left(theme::kNumber));
+    return theme::AddText(plate, "Points", Fill(20, 0, 160, 0), {}, theme::kNumber);
 }
 
 Label& AddHint(Node& canvas) {

@@ -122,6 +122,7 @@ void ResultsView::ShowFigures(int coins, float score, ScoreKind kind, const std:
     remark_->SetText(lines[static_cast<std::size_t>(Time().StepCount()) % lines.size()]);
 
     const bool isDistance = kind == ScoreKind::Distance;
+    wholeScore_ = !isDistance;
     scoreIcon_->SetPicture(isDistance ? "icons/road-variant" : "icons/target");
     scoreCaption_->SetText(Text(isDistance ? "results.distance" : "results.arrests"));
     score_->GetNode().Get<CountUp>().Play(score, isDistance ? WithDecimal : Whole, kScoreDelay);
@@ -158,7 +159,7 @@ void ResultsView::ShowOffer(const OfferMaker::OfferClass& offer) {
 }
 
 void ResultsView::ShowHighScore(float best, bool isNew) {
-    highScore_->SetText(WithDecimal(best));
+    highScore_->SetText(wholeScore_ ? Whole(best) : WithDecimal(best));
     newRecord_->SetActive(isNew);
     recordCard_->SetActive(true);
     Arrange();
