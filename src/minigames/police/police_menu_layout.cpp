@@ -64,11 +64,14 @@ P& AddItemPage(Node& canvas, const std::string& suffix, const std::string& title
     Node& lock =
         theme::AddBadge(well, "Locked", At(anchor::kTopRight, {-60, -30}, {130, 48}), Text("police.pages.locked"))
             .GetNode();
-    const auto arrow = [&](std::string name, Vec2 side, Vec2 at, const char* glyph) -> Button& {
-        return theme::AddRoundButton(page.Body, std::move(name) + suffix, At(side, at, theme::kRoundSize), glyph);
+    // The list reads from right to left, so the next item lies to the left.
+    const auto arrow = [&](std::string name, Vec2 at, const char* glyph, engine::Key key) -> Button& {
+        return theme::AddRoundButton(page.Body, std::move(name) + suffix, At(anchor::kLeft, at, theme::kRoundSize),
+                                     glyph)
+            .WithKey(key);
     };
-    Button& right = arrow("Next", anchor::kLeft, {46, -20}, "arrow-left-bold");
-    Button& left = arrow("Previous", anchor::kLeft, {530, -20}, "arrow-right-bold");
+    Button& right = arrow("Next", {46, -20}, "arrow-left-bold", engine::Key::Left);
+    Button& left = arrow("Previous", {530, -20}, "arrow-right-bold", engine::Key::Right);
 
     Node& side = AddRect(page.Body, "Facts", Inside(anchor::kRight, {0, 0}, {240, 412}));
     Label& name = theme::AddText(side, "Name", TopBand(60, 0), {}, theme::Right(theme::kTitle));
@@ -79,7 +82,8 @@ P& AddItemPage(Node& canvas, const std::string& suffix, const std::string& title
                        theme::Right(theme::Sized(theme::kBody, 22)));
         sliders[i] = &theme::AddBar(side, "Bar", TopBand(22, 158 + 76.0f * i), i ? theme::kTeal : theme::kYellow);
     }
-    theme::PushButton& buy = theme::AddButton(side, "Choose" + suffix, BottomBand(88, 4), {}, "check");
+    theme::PushButton& buy =
+        theme::AddButton(side, "Choose" + suffix, BottomBand(88, 4), {}, "check").WithKey(engine::Key::Enter);
 
     auto& behaviour =
         page.Root.Add<P>(typename P::Parts{image, name, left, right, lock, buy, *sliders[0], *sliders[1], note});
