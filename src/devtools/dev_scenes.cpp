@@ -27,7 +27,6 @@ void RegisterDevScenes() {
     scenes.Register("LaneSwap", BuildLaneSwap);
     scenes.Register("Sample", BuildSampleScene);
     scenes.Register("Widgets", BuildWidgetsScene);
-    scenes.Register("Widgets", BuildWidgetsScene);
     scenes.Register("Workshop", BuildWorkshopScene);
     scenes.Register("Theme", BuildThemeScene);
     scenes.Register("Gallery", BuildGallery);

@@ -28,5 +28,7 @@ void AddRadio(Node& lasting);
 void AddLeague(Node& lasting);
 void AddCoins(Node& lasting);
 void AddBodyRepair(Node& lasting);
+/// Asks whether the football event is on.
+void AddFootball(Node& lasting);
 
 }  // namespace game

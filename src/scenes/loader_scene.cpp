@@ -13,6 +13,7 @@ void AddLastingObjects(Node& lasting) {
     AddLeague(lasting);
     AddCoins(lasting);
     AddBodyRepair(lasting);
+    AddFootball(lasting);
 }
 
 }  // namespace

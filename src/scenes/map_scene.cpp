@@ -11,6 +11,8 @@
 #include "match/sound/radio_player.h"
 #include "menus/back_key.h"
 #include "menus/login_page.h"
+#include "minigames/delivery/delivery_ride.h"
+#include "minigames/football/football_ride.h"
 #include "minigames/police/police_mode_system.h"
 #include "progression/holiday/calendar_system.h"
 #include "progression/holiday/eggs/egg_page.h"
@@ -69,6 +71,8 @@ void BuildMapScene(Node& root) {
     AddNamePage(root);
     AddNewYear(root, match);
     AddSaleChat(root, match);
+    if (MainManager::Instance().IsNissanGame) BuildDeliveryRide(root, road.Admin, match);
+    BuildFootballRide(root, road.Admin);
 
     root.Add<IAmLoaded>();
 }

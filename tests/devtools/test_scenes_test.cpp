@@ -43,7 +43,12 @@ TEST_F(TestScenes, TheServicesAnswer) {
 
 TEST_F(TestScenes, TheKeyboardBikeStartsRunsAndBrakes) {
     Start("TestMotion");
-    Run("wait 1 \n key Space down \n wait 0.5");
+    const auto conesShown = [] {
+        return std::ranges::count_if(Named("Cones").Children(), [](const auto& cone) { return cone->IsActive(); });
+    };
+    Run("wait 1 \n key A");
+    EXPECT_EQ(conesShown(), 1);
+    Run("key Space down \n wait 0.5");
     auto& bike = Named("Bike").Get<ControlCarTest>();
     EXPECT_EQ(bike.CurrentCarState, CarStatea::Starting);
     EXPECT_GT(Named("Box").Position().y, 1);

@@ -1,8 +1,11 @@
 #include "devtools/tools/tools.h"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 
+#include "devtools/tools/content_document.h"
 #include "engine/core/log.h"
 #include "engine/io/data_files.h"
 #include "foundation/content/content.h"
@@ -97,6 +100,19 @@ TEST_F(Tools, QuestsOfOneFamilyAreMovedApart) {
     Use("swap-quests", {"1", std::to_string(twin)});
     EXPECT_EQ(Use("find-repetitive-quests"), "Found 1 repetetive quests before, no after ()");
     EXPECT_THROW(Use("swap-quests", {"0", "9999"}), engine::FatalError);
+}
+
+TEST_F(Tools, LeagueContestsTakeTheTypesOfTheirPlaces) {
+    {
+        ContentDocument league(Options.ContentFolder, "league.json");
+        league["LeagueMatchs"][12]["Type"] = "JumpAll";
+        league.Save();
+    }
+    Use("create-league-matches");
+    const Json contests = Json::Load("league.json")["LeagueMatchs"];
+    EXPECT_EQ(contests.Items().at(12)["Type"].As<std::string>(), "TotalDistanceOverSpeed50Match");
+    EXPECT_EQ(contests.Items().at(12)["FarsiTitle"].As<std::string>(), "");
+    EXPECT_NE(contests.Items().at(13)["FarsiTitle"].As<std::string>(), "");
 }
 
 TEST_F(Tools, TheGameStillLoadsAfterTheOtherCommands) {

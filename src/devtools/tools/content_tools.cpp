@@ -12,6 +12,7 @@
 #include "foundation/data/car_item.h"
 #include "foundation/data/enum_names.h"
 #include "foundation/data/road_kinds.h"
+#include "progression/league/league_rewards.h"
 #include "progression/nicknames/nickname_settings.h"
 #include "progression/quests/quest_catalogue.h"
 
@@ -277,6 +278,25 @@ std::string ReplaceQuestWords(const ToolCall& call) {
     return {};
 }
 
+// The league
+
+/// Gives the contests of the speed bands and of jumping each its own type, in the order of the types. What a designer
+/// wrote for a contest that already had its type stays; a new one waits for its titles.
+std::string CreateLeagueMatches(const ToolCall& call) {
+    constexpr int kFirst = ToInt(LeagueType::TotalDistanceOverSpeed40Match), kLast = ToInt(LeagueType::JumpMatch);
+    ContentDocument league(call.ContentFolder, "league.json");
+    Value& contests = league["LeagueMatchs"];
+    Require(std::ssize(contests) > kLast,
+            fmt::format("league.json: LeagueMatchs: needs at least {} entries", kLast + 1));
+    for (int i = kFirst; i <= kLast; ++i) {
+        const std::string type = NameOf(static_cast<LeagueType>(i));
+        Value& contest = contests[i];
+        if (contest.value("Type", "") != type) contest = {{"Type", type}, {"FarsiTitle", ""}, {"AlertTitle", ""}};
+    }
+    league.Save();
+    return {};
+}
+
 }  // namespace
 
 std::span<const Tool> ContentTools() {
@@ -312,6 +332,10 @@ std::span<const Tool> ContentTools() {
         {"swap-quests", {"A", "B"}, "Swaps two quests, counted from 0", SwapQuests},
         {"fix-quests", {}, "Puts the test mode's slots on the first quests that are worth points", FixQuests<false>},
         {"guess-quests", {}, "As fix-quests, but only when the slots need it", FixQuests<true>},
+        {"create-league-matches",
+         {},
+         "Gives the contests from the first one over 40 to the one of jumps their types in order",
+         CreateLeagueMatches},
         {"cargo-quest-texts",
          {},
          "Rewrites the quests' descriptions to speak of loads instead of passengers",

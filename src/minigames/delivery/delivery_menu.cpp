@@ -12,6 +12,7 @@ void Menu_NissanVersion::OnPlay() {
     main.IsPoliceGame = main.MiniGameNoneBrake = false;
     main.IsNissanGame = true;
     main.CurrentMacth.CurrentMap = MapManager::Instance().Maps.front();
+    ForgetCourierBikes();
     main.CurrentMacth.Car = NewCourierBike();
     SceneLoader::Instance().Load(Scenes::Map);
 }

@@ -211,7 +211,7 @@ FlatTire& BuildFlatTire(Node& root) {
 
     Node& carried = root.AddChild("CarriedJack", {0.45f, 0, -0.75f});
     carried.Add<art::Jack>();
-    Node& wrench = root.AddChild("Wrench", {0.2f, 0.44f, 0.72f});
+    Node& wrench = root.AddChild("Wrench", {0.2f, 0.6f, -0.8f});
     Node& handle = wrench.AddChild("Handle");
     handle.SetLocalEuler({20, 0, 0});
     art::BuildWrench(handle);

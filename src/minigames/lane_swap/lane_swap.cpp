@@ -1,6 +1,5 @@
 #include "minigames/lane_swap/lane_swap.h"
 
-#include "engine/io/input.h"
 #include "engine/render/camera.h"
 #include "foundation/ui/touch/ui_object.h"
 
@@ -31,9 +30,6 @@ void SM_Car::ChangeLine(int step) {
 }
 
 void SM_Car::Update() {
-    if (engine::Input().KeyPressed(engine::Key::Down)) ChangeLineDown();
-    if (engine::Input().KeyPressed(engine::Key::Up)) ChangeLineUp();
-
     Node& car = GetNode();
     if (CurrentDirect != GoingDirect::ChangeLine) {
         car.Translate(car.Forward() * Speed * Time().Delta());
@@ -64,6 +60,10 @@ void SM_Core::Swape(Vec3 point, bool up) {
         reach = distance;
     }
     if (nearest) up ? nearest->ChangeLineUp() : nearest->ChangeLineDown();
+}
+
+void SM_Core::ChangeEveryLine(bool up) {
+    for (SM_Car* car : MyCars) up ? car->ChangeLineUp() : car->ChangeLineDown();
 }
 
 SM_TouchPad::SM_TouchPad(UiObject& ground, SM_Core& core) : core_(core) {

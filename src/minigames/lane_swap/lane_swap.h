@@ -56,6 +56,8 @@ public:
 
     /// Sends the car nearest to `point` a lane up or down, if one is near enough.
     void Swape(Vec3 point, bool up);
+    /// Sends every car a lane up or down: the arrow keys, which work in every build.
+    void ChangeEveryLine(bool up);
 
     const SM_LineManager MyLineManager;
     std::vector<SM_Car*> MyCars;

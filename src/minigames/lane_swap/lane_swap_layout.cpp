@@ -84,8 +84,17 @@ SM_Core& BuildLaneSwap(Node& root) {
         car.Add<RingRoad>();
     }
 
-    Node& hint = theme::AddPlate(AddCanvas(root, "Display"), "Hint", Inside(anchor::kTop, {0, 20}, {820, 64}));
+    Node& canvas = AddCanvas(root, "Display");
+    Node& hint = theme::AddPlate(canvas, "Hint", Inside(anchor::kTop, {0, 20}, {820, 64}));
     theme::AddText(hint, "Text", Fill(), Text("lane_swap.hint"));
+    // A phone has no keys, so the arrows stand on the screen too, where a desktop's keys press them.
+    for (const auto& [name, icon, key, right, up] :
+         {std::tuple{"Up", "arrow-up-bold", engine::Key::Up, 124.0f, true},
+          std::tuple{"Down", "arrow-down-bold", engine::Key::Down, 20.0f, false}}) {
+        theme::AddRoundButton(canvas, name, Inside(anchor::kBottomRight, {right, 20}, theme::kRoundSize), icon)
+            .WithKey(key)
+            .OnClick.Subscribe(core, [&core, up] { core.ChangeEveryLine(up); });
+    }
     return core;
 }
 

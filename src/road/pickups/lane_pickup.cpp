@@ -61,12 +61,15 @@ void LanePickup::Deactive() {
 }
 
 void LanePickup::Update() {
-    if (!canUse_ || CurrentLineNumber != MyLineManager->CurrentLine) return;
-    if (isOtherSideCoin_ != CurrentMatch().IsInOtherSide) return;
+    if (!canUse_ || isOtherSideCoin_ != CurrentMatch().IsInOtherSide) return;
     const RoadVehicle& bike = PlayerBike();
     const Reach reach = jumpCoin_ ? kOnArc : kOnRoad;
     const float beyond = bike.Z() - Z();
-    if (beyond <= reach.From || beyond >= reach.To) return;
+    if (!jumpCoin_ && beyond > kOnRoad.To) {
+        canUse_ = false;
+        return Passed();
+    }
+    if (CurrentLineNumber != MyLineManager->CurrentLine || beyond <= reach.From || beyond >= reach.To) return;
 
     const bool inFlight = jumpCoin_ && bike.CurrentCarState() == CarState::Jump;
     CoinAudio::Instance().PlayCoinSound();

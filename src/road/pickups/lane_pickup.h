@@ -27,6 +27,8 @@ private:
 
     /// What taking it gives.
     virtual void Reward() = 0;
+    /// The bike has gone by without taking it.
+    virtual void Passed() {}
     void LeaveRamp();
 
     Node& stock_;

@@ -73,7 +73,7 @@ const Spawner::Rule& Spawner::RuleOf(SpawnKind kind) {
         {.Kind = Helmet,        .Appears = Always,           .Avoids = kOpenRoadOnly, .Behind = 5, .Ahead = kRampReach, .TakesSection = true},
         {.Kind = MetroIntro,    .Appears = Always,           .Avoids = kOpenRoadOnly, .Behind = 5, .Ahead = kRampReach, .TakesSection = true},
         {.Kind = NissanBox,     .Appears = InDelivery,       .Avoids = kOpenRoadOnly, .Behind = 5, .Ahead = kRampReach},
-        {.Kind = NissanBoxExit, .Appears = InDelivery,       .Avoids = kOpenRoadOnly, .Behind = 5, .Ahead = kRampReach},
+        {.Kind = NissanBoxExit, .Appears = InDelivery,       .Avoids = kOpenRoadOnly, .Behind = 5, .Ahead = kRampReach, .TakesSection = true},
         {.Kind = JumpRoad,      .Appears = NotOnPatrol,      .Avoids = kOpenRoadOnly, .Behind = 5, .Ahead = kRampReach, .TakesSection = true},
         {.Kind = EasterEgg,     .Appears = WhileEggsAreLeft, .Avoids = kOpenRoadOnly, .Ahead = 2},
     };
