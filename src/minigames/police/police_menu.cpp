@@ -63,7 +63,7 @@ void Menu_PoliceVersion_Scene::LateUpdate() {
 
 void PoliceItemPage::Active() {
     GetNode().SetActive(true);
-    currentCarIndex_ = Stored();
+    currentCarIndex_ = list_->Stored();
     Refresh();
 }
 
@@ -73,7 +73,7 @@ void PoliceItemPage::Deactive() {
 }
 
 void PoliceItemPage::OnRightArrowClick() {
-    if (currentCarIndex_ < Count() - 1) ++currentCarIndex_;
+    if (currentCarIndex_ < list_->Count() - 1) ++currentCarIndex_;
     Refresh();
 }
 
@@ -83,7 +83,7 @@ void PoliceItemPage::OnLefttArrowClick() {
 }
 
 void PoliceItemPage::Refresh() {
-    const Item item = Describe(currentCarIndex_);
+    const Item item = list_->Describe(currentCarIndex_);
     parts_.CarImage.SetPicture(item.Picture);
     parts_.CarNameText.SetText(item.Name);
     parts_.LockObj.SetActive(!item.Unlocked);
@@ -95,13 +95,13 @@ void PoliceItemPage::Refresh() {
     parts_.SecondBar.SetValue(item.Second);
     parts_.Note.SetText(item.Note);
     parts_.LeftArrowButton.Interactable = currentCarIndex_ > 0;
-    parts_.RightArrowButton.Interactable = currentCarIndex_ == 0 || currentCarIndex_ < Count() - 1;
+    parts_.RightArrowButton.Interactable = currentCarIndex_ == 0 || currentCarIndex_ < list_->Count() - 1;
 }
 
 void PoliceItemPage::OnClickChoose() {
-    const Item item = Describe(currentCarIndex_);
+    const Item item = list_->Describe(currentCarIndex_);
     if (item.Unlocked) {
-        Choose(currentCarIndex_);
+        list_->Choose(currentCarIndex_);
         if (End) End(true);
         Deactive();
         return OnChosen.Raise();
@@ -111,7 +111,7 @@ void PoliceItemPage::OnClickChoose() {
         return SubDialogSystem::Instance().ShowSubDialog(SubDialogTypes::NotEnoughCoin);
     }
     main.SetCoin(main.Coin() - static_cast<std::int64_t>(item.Price));
-    Unlock(currentCarIndex_);
+    list_->Unlock(currentCarIndex_);
     engine::PlaySound("effects/unlock");
     Refresh();
 }
@@ -126,48 +126,48 @@ void PoliceItemPage::LateUpdate() {
     if (!SceneLoader::Instance().IsLoading() && TakeBackForPage()) OnBackClick();
 }
 
-// The vehicles
-
-int Menu_PoliceVersion_SelectCarPage::Count() const { return static_cast<int>(Patrols().Cars.size()); }
-int Menu_PoliceVersion_SelectCarPage::Stored() const { return Patrols().CurrentCar(); }
-
-PoliceItemPage::Item Menu_PoliceVersion_SelectCarPage::Describe(int index) const {
-    const PoliceDataBase::Car& car = Patrols().Cars[index];
-    const CarItem* entry = car.GetCarItem();
-    return {.Picture = car.Sprite(),
-            .Name = entry ? entry->FarsiName : std::string(),
-            .Price = car.Price,
-            .Unlocked = car.IsUnlocked(),
-            .First = entry ? entry->MaxSpeed : 0,
-            .Second = entry ? entry->AccelerationTime : 0,
-            .Note = Text("police.pages.styles." + NameOf(car.Style))};
+std::unique_ptr<PoliceItemPage::List> PoliceItemPage::Vehicles() {
+    struct Vehicles : List {
+        int Count() const override { return static_cast<int>(Patrols().Cars.size()); }
+        int Stored() const override { return Patrols().CurrentCar(); }
+        void Unlock(int index) const override { Patrols().Cars[index].SetIsUnlocked(); }
+        void Choose(int index) const override {
+            Patrols().SetCurrentCar(index);
+            PreparePoliceRide();
+        }
+        Item Describe(int index) const override {
+            const PoliceDataBase::Car& car = Patrols().Cars[index];
+            const CarItem* entry = car.GetCarItem();
+            return {.Picture = car.Sprite(),
+                    .Name = entry ? entry->FarsiName : std::string(),
+                    .Price = car.Price,
+                    .Unlocked = car.IsUnlocked(),
+                    .First = entry ? entry->MaxSpeed : 0,
+                    .Second = entry ? entry->AccelerationTime : 0,
+                    .Note = Text("police.pages.styles." + NameOf(car.Style))};
+        }
+    };
+    return std::make_unique<Vehicles>();
 }
 
-void Menu_PoliceVersion_SelectCarPage::Unlock(int index) const { Patrols().Cars[index].SetIsUnlocked(); }
-
-void Menu_PoliceVersion_SelectCarPage::Choose(int index) const {
-    Patrols().SetCurrentCar(index);
-    PreparePoliceRide();
+std::unique_ptr<PoliceItemPage::List> PoliceItemPage::Guns() {
+    struct Guns : List {
+        int Count() const override { return static_cast<int>(Patrols().Guns.size()); }
+        int Stored() const override { return Patrols().CurrentGun(); }
+        void Unlock(int index) const override { Patrols().Guns[index].SetIsUnlocked(); }
+        void Choose(int index) const override { Patrols().SetCurrentGun(index); }
+        Item Describe(int index) const override {
+            const PoliceDataBase::Gun& gun = Patrols().Guns[index];
+            return {.Picture = gun.Sprite(),
+                    .Name = gun.FarsiName,
+                    .Price = gun.Price,
+                    .Unlocked = gun.IsUnlocked(),
+                    .First = gun.Damage,
+                    .Second = 1 / (gun.ReloadTime * kQuickestShots),
+                    .Note = Text("police.pages.bullets", engine::RoundToInt(gun.BulletsCount))};
+        }
+    };
+    return std::make_unique<Guns>();
 }
-
-// The guns
-
-int Menu_PoliceVersion_SelectGunPage::Count() const { return static_cast<int>(Patrols().Guns.size()); }
-int Menu_PoliceVersion_SelectGunPage::Stored() const { return Patrols().CurrentGun(); }
-
-PoliceItemPage::Item Menu_PoliceVersion_SelectGunPage::Describe(int index) const {
-    const PoliceDataBase::Gun& gun = Patrols().Guns[index];
-    return {.Picture = gun.Sprite(),
-            .Name = gun.FarsiName,
-            .Price = gun.Price,
-            .Unlocked = gun.IsUnlocked(),
-            .First = gun.Damage,
-            .Second = 1 / (gun.ReloadTime * kQuickestShots),
-            .Note = Text("police.pages.bullets", engine::RoundToInt(gun.BulletsCount))};
-}
-
-void Menu_PoliceVersion_SelectGunPage::Unlock(int index) const { Patrols().Guns[index].SetIsUnlocked(); }
-
-void Menu_PoliceVersion_SelectGunPage::Choose(int index) const { Patrols().SetCurrentGun(index); }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "foundation/vocabulary.h"
@@ -14,8 +15,9 @@ namespace game {
 namespace theme {
 class PushButton;
 }
-class Menu_PoliceVersion_SelectCarPage;
-class Menu_PoliceVersion_SelectGunPage;
+class PoliceItemPage;
+using Menu_PoliceVersion_SelectCarPage = PoliceItemPage;
+using Menu_PoliceVersion_SelectGunPage = PoliceItemPage;
 
 class Menu_PoliceVersion_Scene : public Component {
 public:
@@ -39,9 +41,33 @@ private:
     void LateUpdate() override;
 };
 
-/// What both pages show of an item, and what they do with it. The pages differ only in their list.
+/// The page of the vehicles, or of the guns: one item at a time, to choose or to unlock.
 class PoliceItemPage : public Component {
 public:
+    struct Item {
+        std::string Picture;
+        std::string Name;
+        int Price;
+        bool Unlocked;
+        float First, Second;  ///< What it is good at, each from 0 to 1.
+        std::string Note;
+    };
+
+    /// What the page goes through.
+    class List {
+    public:
+        virtual ~List() = default;
+        virtual int Count() const = 0;
+        virtual int Stored() const = 0;
+        virtual Item Describe(int index) const = 0;
+        virtual void Unlock(int index) const = 0;
+        /// Stores the choice, with what follows from it.
+        virtual void Choose(int index) const = 0;
+    };
+
+    static std::unique_ptr<List> Vehicles();
+    static std::unique_ptr<List> Guns();
+
     struct Parts {
         Image& CarImage;
         Label& CarNameText;
@@ -49,12 +75,12 @@ public:
         Button& RightArrowButton;
         Node& LockObj;
         theme::PushButton& BuyButton;
-        Slider& FirstBar;  ///< What the item is good at, from 0 to 1.
+        Slider& FirstBar;
         Slider& SecondBar;
         Label& Note;
     };
 
-    explicit PoliceItemPage(const Parts& parts) : parts_(parts) {}
+    PoliceItemPage(const Parts& parts, std::unique_ptr<List> list) : parts_(parts), list_(std::move(list)) {}
 
     /// Shows the page at the stored choice.
     void Active();
@@ -72,53 +98,13 @@ public:
     Event<> OnChosen;
     Event<> OnBack;
 
-protected:
-    struct Item {
-        std::string Picture;
-        std::string Name;
-        int Price;
-        bool Unlocked;
-        float First, Second;
-        std::string Note;
-    };
-
-    virtual int Count() const = 0;
-    virtual int Stored() const = 0;
-    virtual Item Describe(int index) const = 0;
-    virtual void Unlock(int index) const = 0;
-    /// Stores the choice.
-    virtual void Choose(int index) const = 0;
-
 private:
     void LateUpdate() override;
     void Refresh();
 
     Parts parts_;
+    std::unique_ptr<List> list_;
     int currentCarIndex_ = 0;
-};
-
-class Menu_PoliceVersion_SelectCarPage : public PoliceItemPage {
-public:
-    using PoliceItemPage::PoliceItemPage;
-
-private:
-    int Count() const override;
-    int Stored() const override;
-    Item Describe(int index) const override;
-    void Unlock(int index) const override;
-    void Choose(int index) const override;
-};
-
-class Menu_PoliceVersion_SelectGunPage : public PoliceItemPage {
-public:
-    using PoliceItemPage::PoliceItemPage;
-
-private:
-    int Count() const override;
-    int Stored() const override;
-    Item Describe(int index) const override;
-    void Unlock(int index) const override;
-    void Choose(int index) const override;
 };
 
 /// Sets up the next match as a police ride on the chosen vehicle, in full condition.

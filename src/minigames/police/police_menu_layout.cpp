@@ -52,9 +52,9 @@ MainPage AddMainPage(Node& canvas) {
 }
 
 /// The page of one list; its buttons end in `suffix`.
-template <class P>
-P& AddItemPage(Node& canvas, const std::string& suffix, const std::string& title, const std::string& icon, Vec2 picture,
-               std::array<std::string, 2> bars) {
+PoliceItemPage& AddItemPage(Node& canvas, std::unique_ptr<PoliceItemPage::List> list, const std::string& suffix,
+                            const std::string& title, const std::string& icon, Vec2 picture,
+                            std::array<std::string, 2> bars) {
     const theme::Page page =
         theme::AddPage(canvas, suffix + "Page", title,
                        {.Size = {880, 500}, .Icon = icon, .CloseName = "Back" + suffix, .ShowsItself = true});
@@ -85,12 +85,12 @@ P& AddItemPage(Node& canvas, const std::string& suffix, const std::string& title
     theme::PushButton& buy =
         theme::AddButton(side, "Choose" + suffix, BottomBand(88, 4), {}, "check").WithKey(engine::Key::Enter);
 
-    auto& behaviour =
-        page.Root.Add<P>(typename P::Parts{image, name, left, right, lock, buy, *sliders[0], *sliders[1], note});
-    right.OnClick.Subscribe(behaviour, &P::OnRightArrowClick);
-    left.OnClick.Subscribe(behaviour, &P::OnLefttArrowClick);
-    buy.OnClick.Subscribe(behaviour, &P::OnClickChoose);
-    page.Close->OnClick.Subscribe(behaviour, &P::OnBackClick);
+    auto& behaviour = page.Root.Add<PoliceItemPage>(
+        PoliceItemPage::Parts{image, name, left, right, lock, buy, *sliders[0], *sliders[1], note}, std::move(list));
+    right.OnClick.Subscribe(behaviour, &PoliceItemPage::OnRightArrowClick);
+    left.OnClick.Subscribe(behaviour, &PoliceItemPage::OnLefttArrowClick);
+    buy.OnClick.Subscribe(behaviour, &PoliceItemPage::OnClickChoose);
+    page.Close->OnClick.Subscribe(behaviour, &PoliceItemPage::OnBackClick);
     page.Root.SetActive(false);
     return behaviour;
 }
@@ -108,12 +108,10 @@ Menu_PoliceVersion_Scene& BuildPoliceMenu(Node& root) {
 
     Node& canvas = AddCanvas(root, "Police menu");
     const MainPage main = AddMainPage(canvas);
-    auto& cars =
-        AddItemPage<Menu_PoliceVersion_SelectCarPage>(canvas, "Car", Text("police.pages.car"), "motorbike", {372, 248},
-                                                      {Text("police.pages.speed"), Text("police.pages.pickup")});
-    auto& guns =
-        AddItemPage<Menu_PoliceVersion_SelectGunPage>(canvas, "Gun", Text("police.pages.gun"), "crosshairs", {372, 186},
-                                                      {Text("police.pages.damage"), Text("police.pages.reload")});
+    auto& cars = AddItemPage(canvas, PoliceItemPage::Vehicles(), "Car", Text("police.pages.car"), "motorbike",
+                             {372, 248}, {Text("police.pages.speed"), Text("police.pages.pickup")});
+    auto& guns = AddItemPage(canvas, PoliceItemPage::Guns(), "Gun", Text("police.pages.gun"), "crosshairs", {372, 186},
+                             {Text("police.pages.damage"), Text("police.pages.reload")});
     auto& menu = canvas.Add<Menu_PoliceVersion_Scene>(main.Page, cars, guns);
     main.Play.OnClick.Subscribe(menu, &Menu_PoliceVersion_Scene::OnPlayGameClick);
     main.Versions.OnClick.Subscribe(menu, &Menu_PoliceVersion_Scene::OnChangeVersionClick);
