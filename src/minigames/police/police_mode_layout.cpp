@@ -31,8 +31,11 @@ PoliceShootTarget& AddAimingMark(Node& canvas, const Camera& camera) {
                                    .Scale(locked, {{0, 0}}));
     motion.AddState("Locked",
                     Clip::Loop(0.5f).Scale(locked, {{0, 1}, {0.25f, 1.12f}, {0.5f, 1}}).Scale(seeking, {{0, 0}}));
+    motion.AddState("Hit", Clip::Once(0.18f).Scale(locked, {{0, 1.5f}, {0.18f, 1}}).Scale(seeking, {{0, 0}}));
     motion.AddTransition("Seeking", "Locked").When("Locked", true);
     motion.AddTransition("Locked", "Seeking").When("Locked", false);
+    motion.AddTransition("Locked", "Hit").OnTrigger("Hit");
+    motion.AddTransition("Hit", "Locked").AtEnd();
     return canvas.Add<PoliceShootTarget>(camera, mark.Get<Rect>(), motion);
 }
 

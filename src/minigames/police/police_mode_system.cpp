@@ -52,7 +52,10 @@ PoliceModeSystem::PoliceModeSystem(CoreManager& match, const Parts& parts)
     : match_(match), parts_(parts), tuning_(PatrolTuning::Instance()), gun_(PoliceDataBase::Instance().ChosenGun()) {
     match.PoliceSystemClass = this;
     match.OnPoliceHornClick.Subscribe(*this, &PoliceModeSystem::OnHornClick);
-    match.OnCarCrashed.Subscribe(*this, [this] { parts_.PoliceUI.SetActive(false); });
+    match.OnCarCrashed.Subscribe(*this, [this] {
+        parts_.PoliceUI.SetActive(false);
+        parts_.SirenSfx.Stop();  // The lamps may go on flashing over the wreck, but not the wail over the results.
+    });
     parts.HornText.SetText(Text("police.play.siren"));
     parts.GunShot.SetClip(gun_.Sound);
     parts.HealthBarObj.SetActive(false);
@@ -188,6 +191,7 @@ void PoliceModeSystem::Shoot() {
     // A wreck, or a car that the mark is not yet locked on, takes no hit.
     if (!parts_.TargetSystem.TargetIsLocked() || suspect.CurrentState != SuspectState::Locked) return;
     suspect.CurrentHealth -= gun_.Damage;
+    parts_.TargetSystem.ShowHit();
     if (suspect.CurrentHealth > 0) return;
     suspect.CurrentHealth = 0;
     currentScore_ += tuning_.EachCarScore * static_cast<float>(Random().Int(500, 1000));

@@ -33,6 +33,8 @@ void PoliceShootTarget::Deactive() {
     mark_.GetNode().SetActive(false);
 }
 
+void PoliceShootTarget::ShowHit() { motion_.SetTrigger("Hit"); }
+
 void PoliceShootTarget::Update() {
     if (!target_ || locked_ || (untilLocked_ -= Time().Delta()) > 0) return;
     locked_ = true;

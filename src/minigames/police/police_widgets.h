@@ -20,6 +20,8 @@ public:
     void Active(Node& target);
     /// Hides the mark, unlocked; a lock that was coming does not come.
     void Deactive();
+    /// Jolts the mark as a shot strikes home.
+    void ShowHit();
 
     bool TargetIsLocked() const { return locked_; }
     /// While shown, whether locked or not.
@@ -32,7 +34,7 @@ private:
 
     const Camera& camera_;
     Rect& mark_;
-    Animator& motion_;  ///< The bool "Locked" turns it red and still.
+    Animator& motion_;  ///< The bool "Locked" turns it red; the trigger "Hit" jolts it.
     Handle<Node> target_;
     float untilLocked_ = 0;
     bool locked_ = false;
