@@ -122,7 +122,7 @@ void PoliceItemPage::OnBackClick() {
     OnBack.Raise();
 }
 
-void PoliceItemPage::LateUpdate() {
+void PoliceItemPage::Update() {
     if (!SceneLoader::Instance().IsLoading() && TakeBackForPage()) OnBackClick();
 }
 

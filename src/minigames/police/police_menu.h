@@ -99,7 +99,8 @@ public:
     Event<> OnBack;
 
 private:
-    void LateUpdate() override;
+    /// A page takes the back key before the menu under it.
+    void Update() override;
     void Refresh();
 
     Parts parts_;
