@@ -1,4 +1,5 @@
 #include "art/bikes/patrol.h"
+#include "art/people/figure.h"
 #include "art/stage/sets.h"
 #include "art/stage/street_stage.h"
 #include "engine/ui/controls.h"
@@ -101,7 +102,7 @@ Menu_PoliceVersion_Scene& BuildPoliceMenu(Node& root) {
     const PoliceDataBase& catalogue = root.AddChild("PoliceDataBase").Add<PoliceDataBase>();
     const art::StreetStage stage = art::BuildStreetStage(root);
     const PoliceDataBase::Car& patrol = catalogue.ChosenCar();
-    const art::Bike bike = art::ParkRider(stage.Kerb, patrol.Type, MainManager::Instance().CurrentMacth.RagdollDriver);
+    const art::Bike bike = art::ParkRider(stage.Kerb, patrol.Type, art::BuildPatrolRider);
     art::DressAsPatrol(bike, patrol.Style).Beacons.SetActive(true);
     Animator& camera = art::AddCameraMoves(stage, {{art::kAvenueShot}, {kPatrolShot}});
     camera.SetInteger("State", 1);
