@@ -57,10 +57,14 @@ void StageGun(Node& stage, GunModel model) {
     AddStudioCamera(stage, {0, -length * 0.08f, 0}, {1, 0.25f, 0.08f}, length * 0.55f);
 }
 
-void StagePerson(Node& stage, const Character& character) {
-    const Figure figure = BuildFigure(stage.AddChild("Sitter"), character, Finish::Hero);
+/// Head and shoulders of a figure built on the stage.
+void StageSitter(Node& stage, const Figure& figure) {
     figure.Shadow.SetActive(false);
     AddStudioCamera(stage, figure.Face.Position() - Vec3(0, 0.02f, 0.15f), {0.3f, 0.04f, 1}, 0.8f);
+}
+
+void StagePerson(Node& stage, const Character& character) {
+    StageSitter(stage, BuildFigure(stage.AddChild("Sitter"), character, Finish::Hero));
 }
 
 void StageCar(Node& stage, Car (*build)(Node&)) {
@@ -120,6 +124,7 @@ void StageLogo(Node& stage) {
 
 std::string BikePortrait(CarType type) { return "portraits/bikes/" + NameOf(type); }
 std::string RiderPortrait(int index) { return "portraits/riders/" + std::to_string(index); }
+std::string PatrolRiderPortrait() { return "portraits/patrol/rider"; }
 std::string PassengerPortrait(PassengerType type) { return "portraits/passengers/" + NameOf(type); }
 std::string PatrolPortrait(CarType type, PatrolStyle style) {
     return "portraits/patrol/" + NameOf(type) + "/" + NameOf(style);
@@ -145,6 +150,8 @@ void DefinePictures() {
                                   [type, style](Node& stage) { StagePatrolBike(stage, type, style); });
         }
     }
+    pictures.DefineStaged(PatrolRiderPortrait(), {384, 384},
+                          [](Node& stage) { StageSitter(stage, BuildPatrolRider(stage.AddChild("Sitter"))); });
     for (const GunModel model : AllOf<GunModel>()) {
         pictures.DefineStaged(GunPortrait(model), {600, 300}, [model](Node& stage) { StageGun(stage, model); });
     }

@@ -116,7 +116,9 @@ void ResultsView::AddRecordCard(Node& card) {
 }
 
 void ResultsView::ShowFigures(int coins, float score, ScoreKind kind, const std::string& remarks) {
-    rider_->SetPicture(art::RiderPortrait(MainManager::Instance().CurrentMacth.RagdollDriver));
+    const MainManager& game = MainManager::Instance();
+    rider_->SetPicture(game.IsPoliceGame ? art::PatrolRiderPortrait()
+                                         : art::RiderPortrait(game.CurrentMacth.RagdollDriver));
     // The remark is only for show, so it draws no number from the run's random source.
     const std::vector<std::string> lines = TextList(remarks);
     remark_->SetText(lines[static_cast<std::size_t>(Time().StepCount()) % lines.size()]);
