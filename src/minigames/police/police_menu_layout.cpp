@@ -1,9 +1,7 @@
 #include "art/bikes/patrol.h"
 #include "art/people/figure.h"
-#include "art/stage/sets.h"
 #include "art/stage/street_stage.h"
 #include "engine/ui/controls.h"
-#include "foundation/data/main_manager.h"
 #include "foundation/text/texts.h"
 #include "foundation/ui/theme.h"
 #include "minigames/police/police_data_base.h"
@@ -117,6 +115,7 @@ Menu_PoliceVersion_Scene& BuildPoliceMenu(Node& root) {
     main.Play.OnClick.Subscribe(menu, &Menu_PoliceVersion_Scene::OnPlayGameClick);
     main.Versions.OnClick.Subscribe(menu, &Menu_PoliceVersion_Scene::OnChangeVersionClick);
     main.Close.OnClick.Subscribe(menu, &Menu_PoliceVersion_Scene::OnCloseClick);
+    guns.OnChosen.Subscribe(camera, [&camera] { camera.SetTrigger("Out"); });
     return menu;
 }
 
