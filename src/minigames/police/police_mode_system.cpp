@@ -65,7 +65,9 @@ PoliceModeSystem::PoliceModeSystem(CoreManager& match, const Parts& parts)
 }
 
 PoliceModeSystem::~PoliceModeSystem() {
-    if (match_.PoliceSystemClass == this) match_.PoliceSystemClass = nullptr;
+    if (CoreManager* match = matchLife_.Get(); match && match->PoliceSystemClass == this) {
+        match->PoliceSystemClass = nullptr;
+    }
 }
 
 void PoliceModeSystem::Start() {

@@ -87,6 +87,7 @@ private:
     void PlayDialoges(const AudioManager::AudioPart& line) const;
 
     CoreManager& match_;
+    Handle<CoreManager> matchLife_;  ///< For the end, when the match may have gone first.
     Parts parts_;
     const PatrolTuning& tuning_;
     const PoliceDataBase::Gun& gun_;
