@@ -1,11 +1,13 @@
 #include "art/pictures.h"
 
+#include "art/bikes/patrol.h"
 #include "art/bikes/suspension.h"
 #include "art/cars/car.h"
 #include "art/kit/palette.h"
 #include "art/people/cast.h"
 #include "art/people/riding.h"
 #include "art/props/hazards.h"
+#include "art/props/police.h"
 #include "art/stage/postcards.h"
 #include "engine/render/camera.h"
 #include "engine/render/pictures.h"
@@ -41,10 +43,28 @@ void StageBike(Node& stage, CarType type) {
                     1.06f + 0.26f * bike.ColliderSize.z);
 }
 
-void StagePerson(Node& stage, const Character& character) {
-    const Figure figure = BuildFigure(stage.AddChild("Sitter"), character, Finish::Hero);
+void StagePatrolBike(Node& stage, CarType type, PatrolStyle style) {
+    const Bike bike = BuildPatrolBike(stage.AddChild("Bike"), type, style);
+    AddStudioCamera(stage, {0, 0.86f, bike.ColliderOffset.z - 0.05f}, {1, 0.22f, 0.55f},
+                    1.5f + 0.26f * bike.ColliderSize.z);
+}
+
+/// Seen from its right side and a little above, muzzle raised.
+void StageGun(Node& stage, GunModel model) {
+    Node& gun = stage.AddChild("Gun");
+    const float length = BuildGun(gun, model);
+    gun.SetLocalEuler({-6, 0, 0});
+    AddStudioCamera(stage, {0, -length * 0.08f, 0}, {1, 0.25f, 0.08f}, length * 0.55f);
+}
+
+/// Head and shoulders of a figure built on the stage.
+void StageSitter(Node& stage, const Figure& figure) {
     figure.Shadow.SetActive(false);
     AddStudioCamera(stage, figure.Face.Position() - Vec3(0, 0.02f, 0.15f), {0.3f, 0.04f, 1}, 0.8f);
+}
+
+void StagePerson(Node& stage, const Character& character) {
+    StageSitter(stage, BuildFigure(stage.AddChild("Sitter"), character, Finish::Hero));
 }
 
 void StageCar(Node& stage, Car (*build)(Node&)) {
@@ -104,7 +124,12 @@ void StageLogo(Node& stage) {
 
 std::string BikePortrait(CarType type) { return "portraits/bikes/" + NameOf(type); }
 std::string RiderPortrait(int index) { return "portraits/riders/" + std::to_string(index); }
+std::string PatrolRiderPortrait() { return "portraits/patrol/rider"; }
 std::string PassengerPortrait(PassengerType type) { return "portraits/passengers/" + NameOf(type); }
+std::string PatrolPortrait(CarType type, PatrolStyle style) {
+    return "portraits/patrol/" + NameOf(type) + "/" + NameOf(style);
+}
+std::string GunPortrait(GunModel model) { return "portraits/guns/" + NameOf(model); }
 
 void DefinePictures() {
     DefinePostcards();
@@ -118,6 +143,17 @@ void DefinePictures() {
     pictures.DefineStaged("portraits/road/Beggar", kCard, StageBeggar);
     for (const CarType type : AllOf<CarType>()) {
         pictures.DefineStaged(BikePortrait(type), {600, 400}, [type](Node& stage) { StageBike(stage, type); });
+    }
+    for (const CarType type : AllOf<CarType>()) {
+        for (const PatrolStyle style : AllOf<PatrolStyle>()) {
+            pictures.DefineStaged(PatrolPortrait(type, style), {600, 400},
+                                  [type, style](Node& stage) { StagePatrolBike(stage, type, style); });
+        }
+    }
+    pictures.DefineStaged(PatrolRiderPortrait(), {384, 384},
+                          [](Node& stage) { StageSitter(stage, BuildPatrolRider(stage.AddChild("Sitter"))); });
+    for (const GunModel model : AllOf<GunModel>()) {
+        pictures.DefineStaged(GunPortrait(model), {600, 300}, [model](Node& stage) { StageGun(stage, model); });
     }
     for (int index = 0; index < kRiderCount; ++index) {
         pictures.DefineStaged(RiderPortrait(index), {384, 384},

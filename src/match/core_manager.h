@@ -16,6 +16,17 @@ class CarControler;
 class MatchEffects;
 class RadioPlayer;
 
+/// What the match asks of the police version's ride, which lives in a layer above it.
+class PatrolRecord {
+public:
+    virtual float CurrentScore() const = 0;
+    /// Coins for each point of the score.
+    virtual float EachCarCoin() const = 0;
+
+protected:
+    ~PatrolRecord() = default;
+};
+
 /// The match: its state and what each state means for time, sound and the camera, its coins, and the services that the
 /// road, the bike and the displays ask of it. The rules of the road are in core_manager_road.cpp, and the chain of
 /// pages that ends a match in core_manager_end.cpp. It knows no display: `DisplayLink` listens to its events.
@@ -154,6 +165,8 @@ public:
 
     /// The horn's button in the police version, where it works the siren.
     Event<> OnPoliceHornClick;
+    /// The police version's ride while it runs; it sets and clears this itself.
+    const PatrolRecord* PoliceSystemClass = nullptr;
     /// A bump, a pit or a ramp has shaken the load.
     Event<> OnLoadJolted;
     /// The developer's key K.

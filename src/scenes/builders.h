@@ -14,6 +14,7 @@ void BuildMenuScene(Node& root);
 void RegisterStoreScenes();
 void BuildSelectVersionScene(Node& root);
 void BuildDeliveryMenuScene(Node& root);
+void BuildPoliceMenuScene(Node& root);
 void BuildMapScene(Node& root);
 void BuildParkingScene(Node& root);
 void BuildTopDownScene(Node& root);

@@ -13,6 +13,7 @@
 #include "menus/login_page.h"
 #include "minigames/delivery/delivery_ride.h"
 #include "minigames/football/football_ride.h"
+#include "minigames/police/police_mode_system.h"
 #include "progression/holiday/calendar_system.h"
 #include "progression/holiday/eggs/egg_page.h"
 #include "progression/holiday/features_system.h"
@@ -65,6 +66,7 @@ void BuildMapScene(Node& root) {
     match.OnMetroKey.Subscribe(OtherSide::Instance(), &OtherSide::Toggle);
     const Displays displays = BuildDisplays(root);
     root.Add<DisplayLink>(match, displays);
+    BuildPoliceMode(root, match, displays.MyGamePlayHUD);
     BuildDriverController(root);
     AddNamePage(root);
     AddNewYear(root, match);

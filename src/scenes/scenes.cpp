@@ -18,6 +18,7 @@ void RegisterScenes() {
     scenes.Register(kSplash, BuildSplashScene);
     scenes.Register("Map", BuildMapScene);
     scenes.Register("Menu_NissanVersion", BuildDeliveryMenuScene);
+    scenes.Register("Menu_PoliceVersion", BuildPoliceMenuScene);
     scenes.Register("MiniGamePark", BuildParkingScene);
     scenes.Register("TopDown", BuildTopDownScene);
     scenes.Register("Loader", BuildLoaderScene);

@@ -6,6 +6,7 @@
 
 #include "driver/autopilot.h"
 #include "driver/driver.h"
+#include "driver/patrol_reader.h"
 #include "driver/words.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/scene_manager.h"
@@ -83,6 +84,7 @@ constexpr Field kFields[] = {
     {"coins", Coins},
     {"dialog", Dialog},
     {"ride", RideState},
+    {"patrol", PatrolState},
     {"buttons", Buttons},
     {"texts", [](const Driver&) -> Json { return engine::Ui().VisibleTexts(); }},
     {"links", [](const Driver& driver) -> Json { return driver.Game.Phone.Links; }},

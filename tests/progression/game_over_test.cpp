@@ -54,7 +54,7 @@ TEST_F(GameOverTest, EachModePaysRecordsAndLeadsHomeInItsOwnWay) {
         {nullptr, 0, "700", "1235.0", 1235, 0, 0, Scenes::Menu},
         // 1852.5 and 62.5 both round down, to the even number.
         {&MainManager::MiniGameNoneBrake, 1852, "2,552", "1235.0", 1235, 1235, 0, Scenes::Menu},
-        {&MainManager::IsPoliceGame, 62, "762", "5.0", 0, 0, 5, Scenes::Menu_PoliceVersion},
+        {&MainManager::IsPoliceGame, 62, "762", "5", 0, 0, 5, Scenes::Menu_PoliceVersion},
         {&MainManager::IsNissanGame, 0, "700", "1235.0", 0, 0, 0, Scenes::Menu_NissanVersion},
     };
     for (const auto& mode : modes) {

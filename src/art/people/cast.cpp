@@ -376,6 +376,7 @@ Figure BuildPassenger(Node& node, PassengerType type) {
 Figure BuildVip(Node& node, int index) { return BuildFigure(node, Pick("vip", kVips, index), Finish::Street); }
 Figure BuildBeggar(Node& node) { return BuildFigure(node, {"beggar", kBeggar, Pastime::Beg}, Finish::Street); }
 Figure BuildOfficer(Node& node) { return BuildFigure(node, {"officer", kOfficer}, Finish::Street); }
+Figure BuildPatrolRider(Node& node) { return BuildFigure(node, {"patrol rider", kOfficer}, Finish::Hero); }
 Figure BuildHolidayFigure(Node& node) {
     return BuildFigure(node, {"holiday", kHolidayFigure, Pastime::Dance}, Finish::Street);
 }

@@ -79,6 +79,8 @@ Figure BuildPassenger(Node& node, PassengerType type);
 Figure BuildVip(Node& node, int index);
 Figure BuildBeggar(Node& node);  ///< Holds a bowl out in `Joint::RightHand`.
 Figure BuildOfficer(Node& node);
+/// The officer again, as finely made as a rider, for the police version's patrol bike.
+Figure BuildPatrolRider(Node& node);
 Figure BuildHolidayFigure(Node& node);
 
 /// One rigid body of a thrown figure.

@@ -71,8 +71,12 @@ StreetStage BuildStreetStage(Node& parent) {
 }
 
 Bike ParkRider(Node& spot, CarType type, int riderIndex) {
+    return ParkRider(spot, type, [riderIndex](Node& node) { return BuildRider(node, riderIndex); });
+}
+
+Bike ParkRider(Node& spot, CarType type, const std::function<Figure(Node&)>& build) {
     const Bike bike = BuildBike(spot.AddChild("Bike"), type);
-    const Figure rider = BuildRider(spot.AddChild("Rider"), riderIndex);
+    const Figure rider = build(spot.AddChild("Rider"));
     SeatRider(rider, bike);
     bike.BodyAnimator.SetInteger("State", 2);
     rider.Root.Add<Glance>(rider[Joint::Head]);

@@ -15,6 +15,8 @@
 
 namespace game::art {
 
+struct Figure;
+
 /// Its nodes live as long as the node it was built into. The spots are empty; each is turned so that a vehicle built
 /// into it shows its best side to that spot's shot.
 struct StreetStage {
@@ -29,6 +31,8 @@ StreetStage BuildStreetStage(Node& parent);
 
 /// Fills `spot` with a bike whose engine runs and a rider who looks at the player.
 Bike ParkRider(Node& spot, CarType bike, int rider);
+/// The same, with a rider that `build` makes under the node it is given.
+Bike ParkRider(Node& spot, CarType bike, const std::function<Figure(Node&)>& build);
 
 struct Shot {
     Vec3 Eye;

@@ -1,6 +1,7 @@
 #include "match/bike/car_model.h"
 
 #include "engine/animation/animator.h"
+#include "foundation/data/main_manager.h"
 #include "match/bike/ragdoll.h"
 
 namespace game {
@@ -17,7 +18,10 @@ CarModel::CarModel(const CarItem& bike, int rider)
 
 Brenzo_Ragdoll& CarModel::MakeCharacter(int rider) {
     Node& character = GetNode().AddChild("Character");
-    return character.Add<Brenzo_Ragdoll>(art::BuildRider(character, rider), Parts);
+    // A patrol bike is ridden in uniform, whoever the player's rider is.
+    const art::Figure figure =
+        MainManager::Instance().IsPoliceGame ? art::BuildPatrolRider(character) : art::BuildRider(character, rider);
+    return character.Add<Brenzo_Ragdoll>(figure, Parts);
 }
 
 void CarModel::Roll(float distance) const {

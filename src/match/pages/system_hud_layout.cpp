@@ -16,10 +16,13 @@ using theme::Role;
 
 RideFigures FiguresOfRide() {
     const CoreManager& core = CoreManager::Instance();
+    const PatrolRecord* patrol = core.PoliceSystemClass;
     return {.IsOver = core.CurrentGameState() == GameState::GameOver,
             .MatchCoin = core.MatchCoin,
             .TotalDistance = core.MyCarController.TotalDistance(),
-            .StartGameTime = core.MyCarController.StartGameTime};
+            .StartGameTime = core.MyCarController.StartGameTime,
+            .CurrentScore = patrol ? patrol->CurrentScore() : 0,
+            .EachCarCoin = patrol ? patrol->EachCarCoin() : 0};
 }
 
 GameOver& AddResults(Node& canvas) {

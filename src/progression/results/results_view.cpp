@@ -116,12 +116,15 @@ void ResultsView::AddRecordCard(Node& card) {
 }
 
 void ResultsView::ShowFigures(int coins, float score, ScoreKind kind, const std::string& remarks) {
-    rider_->SetPicture(art::RiderPortrait(MainManager::Instance().CurrentMacth.RagdollDriver));
+    const MainManager& game = MainManager::Instance();
+    rider_->SetPicture(game.IsPoliceGame ? art::PatrolRiderPortrait()
+                                         : art::RiderPortrait(game.CurrentMacth.RagdollDriver));
     // The remark is only for show, so it draws no number from the run's random source.
     const std::vector<std::string> lines = TextList(remarks);
     remark_->SetText(lines[static_cast<std::size_t>(Time().StepCount()) % lines.size()]);
 
     const bool isDistance = kind == ScoreKind::Distance;
+    wholeScore_ = !isDistance;
     scoreIcon_->SetPicture(isDistance ? "icons/road-variant" : "icons/target");
     scoreCaption_->SetText(Text(isDistance ? "results.distance" : "results.arrests"));
     score_->GetNode().Get<CountUp>().Play(score, isDistance ? WithDecimal : Whole, kScoreDelay);
@@ -158,7 +161,7 @@ void ResultsView::ShowOffer(const OfferMaker::OfferClass& offer) {
 }
 
 void ResultsView::ShowHighScore(float best, bool isNew) {
-    highScore_->SetText(WithDecimal(best));
+    highScore_->SetText(wholeScore_ ? Whole(best) : WithDecimal(best));
     newRecord_->SetActive(isNew);
     recordCard_->SetActive(true);
     Arrange();

@@ -3,6 +3,8 @@
 #include "art/city/street.h"
 #include "driver/commands/commands.h"
 #include "foundation/data/enum_names.h"
+#include "minigames/police/police_mode_system.h"
+#include "minigames/police/stolled_car.h"
 #include "road/environment_admin.h"
 #include "road/people/passenger.h"
 #include "road/road_vehicle.h"
@@ -35,6 +37,10 @@ void Place(Driver&, Words& words) {
         auto* sender = dynamic_cast<Passenger*>(road.Place(SpawnKind::Passenger, lane, z));
         if (sender) sender->WithShipment = true;
         placed = sender;
+    } else if (name == "Suspect" || name == "Innocent") {
+        PoliceModeSystem* patrol = PoliceModeSystem::Find();
+        if (!patrol) throw Failure("this is no police ride");
+        patrol->MakeStolledCar(name == "Suspect" ? StolledCarType::Stolled : StolledCarType::NotStolled, lane, z);
     } else if (name == "NoHorn" || name == "NoStop") {
         road.Sections.Add({z, z + art::kTileLength, *ParseEnum<SectionType>(name)});
     } else {
