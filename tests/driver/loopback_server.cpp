@@ -23,7 +23,15 @@ struct LoopbackServer::State {
         response.status = reply.Status;
         response.set_header("Date", fmt::format("{:%a, %d %b %Y %H:%M:%S} GMT", date));
         if (!reply.Location.empty()) response.set_header("Location", reply.Location);
-        response.set_content(reply.Body, "application/octet-stream");
+        if (!reply.Cut) return response.set_content(reply.Body, "application/octet-stream");
+        response.set_content_provider(
+            reply.Body.size(), "application/octet-stream",
+            [body = reply.Body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                const std::size_t half = body.size() / 2;
+                if (offset >= half) return false;
+                sink.write(body.data() + offset, std::min(length, half - offset));
+                return true;
+            });
     }
 
     const engine::WallClock& Clock;

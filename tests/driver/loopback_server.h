@@ -17,6 +17,7 @@ public:
         std::string Location;  ///< For a redirect.
         double DelaySeconds = 0;
         std::int64_t SecondsAhead = 0;  ///< Of its Date header, against the clock.
+        bool Cut = false;               ///< Promises the whole body and sends only its first half.
     };
 
     /// `clock` gives the Date headers, on the server's threads. Throws `Failure` when there is no port.

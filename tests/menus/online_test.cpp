@@ -22,8 +22,8 @@ using QuorrGames::FetchGifts;
 class OnlineTest : public test::MenuTest {
 protected:
     /// Answers the path so from now on.
-    void Reply(const std::string& path, std::string body, int status = 200, double delay = 0) {
-        Driver().Server->Serve(path, {.Status = status, .Body = std::move(body), .DelaySeconds = delay});
+    void Reply(const std::string& path, std::string body, int status = 200, double delay = 0, bool cut = false) {
+        Driver().Server->Serve(path, {.Status = status, .Body = std::move(body), .DelaySeconds = delay, .Cut = cut});
     }
 
     /// A file that `serve ... file` can name, with the server's address in the place of "{server}".
@@ -111,6 +111,7 @@ TEST_F(OnlineTest, EveryBadReplyEndsInAViewThePlayerCanLeave) {
         std::string Body;
         int Status;
         const std::string& Shown;
+        bool Cut = false;
     };
     const Case cases[] = {
         {"done\n-1\n500\n---\n", 404, noServer},
@@ -119,10 +120,11 @@ TEST_F(OnlineTest, EveryBadReplyEndsInAViewThePlayerCanLeave) {
         {"done\n-1\nfive hundred\n---\n", 200, general},
         {"done\n" + std::string(100 << 10, 'x'), 200, general},
         {std::string("\x89PNG\r\n\x1a\n\0\0\xff\xfe", 12), 200, nothing},
+        {"done\n-1\n500\n---\n-1\n500\n---\n", 200, general, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Body.substr(0, 40));
-        Reply("/gifts", c.Body, c.Status);
+        Reply("/gifts", c.Body, c.Status, 0, c.Cut);
         Dial("*9");
         Run("until text \"" + c.Shown + "\" within 3 \n expect not button Collect \n tap CloseGifts");
     }
@@ -219,12 +221,14 @@ TEST_F(OnlineTest, OnlyWholePicturesByTheWebEnterTheCache) {
         }
     }
 
-    // A damaged picture in the cache is fetched again, and then kept whole.
+    // A picture cut off on its way is not kept; a damaged one in the cache is fetched again, and then kept whole.
+    Run("serve /top.png cut picture menus/city_map \n restart \n until button Promotion within 10");
+    EXPECT_FALSE(engine::HasDataFile("PelkoQuorrAdsPoster/top.png"));
     Run("serve /top.png picture menus/city_map \n restart \n until button Promotion within 10");
     ASSERT_TRUE(engine::HasDataFile("PelkoQuorrAdsPoster/top.png"));
     engine::WriteDataFile("PelkoQuorrAdsPoster/top.png", "\x89PNG cut short");
     Run("restart \n until button Promotion within 10");
-    EXPECT_EQ(Requests("GET /top.png"), 3);
+    EXPECT_EQ(Requests("GET /top.png"), 4);
     EXPECT_GT(engine::ReadDataFile("PelkoQuorrAdsPoster/top.png")->size(), 1000u);
     EXPECT_TRUE(PromoteSystem::Instance().IsBannerReady());
 }

@@ -31,6 +31,8 @@ LoopbackServer::Reply ReadReply(const Driver& driver, Words& words) {
             reply.DelaySeconds = words.Number();
         } else if (words.Take("ahead")) {
             reply.SecondsAhead = words.Integer();
+        } else if (words.Take("cut")) {
+            reply.Cut = true;
         } else if (words.Take("body")) {
             reply.Body = words.Text();
         } else if (words.Take("file")) {
@@ -57,7 +59,7 @@ void Serve(Driver& driver, Words& words) {
 }
 
 constexpr Command kCommands[] = {
-    {"serve NAME|/PATH [status N] [delay S] [ahead S] [file FILE | picture NAME | body TEXT]", Serve, false},
+    {"serve NAME|/PATH [status N] [delay S] [ahead S] [cut] [file FILE | picture NAME | body TEXT]", Serve, false},
     {"network on|off", [](Driver& driver, Words& words) { driver.Game.Net.Connected = words.Either("on", "off"); },
      false},
 };
