@@ -154,7 +154,8 @@ std::string Feed(const std::string& type = "2") {
            "courier-launch\n*\n"
            "پیک درووین\nir.drovane.courier\n1\n{server}/courier.png\nhttps://cafe.example/courier\nhttps://m\n1\n*\n"
            "درووین تاکسی\nir.drovane.taxi\n0\n{server}/taxi.png\nhttps://cafe.example/taxi\nhttps://m\n1\n*\n"
-           "پلیس درووین\nir.drovane.police\n0\n{server}/police.png\nhttps://cafe.example/police\nhttps://m\n0\n*\n";
+           "پلیس درووین\nir.drovane.police\n0\n{server}/police.png\nhttps://cafe.example/police\nhttps://m\n0\n*\n"
+           "جاده‌ی کویر\nir.drovane.desert\n0\n{server}/desert.png\njavascript:alert(1)\nhttps://m\n1\n*\n";
 }
 
 std::string ServeFeed(const std::string& feed) {
@@ -192,6 +193,8 @@ TEST_F(OnlineTest, TheStoreListsTheOtherGamesAndTheCacheServesASecondStart) {
     Run("expect button Game0 \n expect not button Game1 \n expect text \"پلیس درووین\" \n expect not text \"درووین تاکسی\"");
     Run("tap Game0 \n until links.count == 1 within 1 \n expect links.0 == https://cafe.example/courier");
     Run("tap StoreBannerButton \n until links.count == 2 within 1 \n expect links.1 == https://drovane.example/courier");
+    // Only a web link opens.
+    Run("tap Game2 \n wait 0.5 \n expect links.count == 2");
     EXPECT_EQ(PromoteSystem::Instance().LoadedGames(), (std::vector<int>{0, 1}));
     EXPECT_EQ(Requests("GET /taxi.png"), 0);
 
