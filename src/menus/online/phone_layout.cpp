@@ -83,7 +83,7 @@ GiftsWindow& AddGiftsWindow(Node& screen) {
     Node& waiting = AddView(window, "Waiting", "icons/autorenew", theme::kTeal, Text("online.gifts.waiting"));
     engine::AddSpin(*waiting.FindChild("Icon"), engine::kForward, 1.4f).Unscaled = true;
     Label* errorText = nullptr;
-    Node& error = AddView(window, "Error", "icons/wifi-off", theme::kCoral, {}, &errorText);
+    Node& error = AddView(window, "Error", "icons/alert-circle", theme::kCoral, {}, &errorText);
     Node& nothing = AddView(window, "NoGifts", "icons/emoticon-neutral", theme::kMist, Text("online.gifts.nothing"));
     GiftSection& section = AddGiftSection(window);
 
