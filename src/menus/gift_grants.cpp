@@ -2,6 +2,9 @@
 
 #include <optional>
 
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
 #include "foundation/data/data_base.h"
 #include "foundation/data/main_manager.h"
 #include "foundation/data/player_information.h"
@@ -63,6 +66,7 @@ constexpr Grant kGrants[] = {
 }  // namespace
 
 void GrantGift(GiftMenu menu, int category, int item) {
+    engine::LogInfo(fmt::format("gift {} {}", category, item));
     for (const Grant& grant : kGrants) {
         if ((menu == GiftMenu::Taxi ? grant.Taxi : grant.Alternate) == category) grant.Give(item);
     }

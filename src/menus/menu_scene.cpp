@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/coins/offline_workers.h"
+#include "engine/core/log.h"
 #include "foundation/data/main_manager.h"
 #include "foundation/data/necessary_info.h"
 #include "foundation/data/statistics_data.h"
@@ -136,11 +137,13 @@ void MenuScene::FetchGifts_OnCollected(int categoryIndex, int item) { GrantGift(
 void MenuScene::MyPhone_OnDial(const std::string& text) {
     const bool allDigits = std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
     if (!allDigits || text.size() != kFriendNumberLength || !text.starts_with(kFriendPrefix)) return;
+    engine::LogInfo(text);
     parts_.PhonePleaseWait.SetActive(true);
     After(0.3f, [this, number = std::stoi(text.substr(kFriendPrefix.size()))] { OnFriendRequest.Raise(number); });
 }
 
 void MenuScene::Instance_OnServerResponse(int answer) {
+    engine::LogInfo(std::to_string(answer));
     if (!parts_.PhonePleaseWait.IsActive()) return;
     parts_.PhonePleaseWait.SetActive(false);
     if (answer < 0 || answer >= kServerAnswerCount) return;

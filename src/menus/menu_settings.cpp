@@ -10,6 +10,7 @@ const MenuSettings& MenuSettings::Instance() { return Content<MenuSettings, "men
 MenuSettings MenuSettings::Read(const Json& json) {
     return {.Eid97RewardUpdate = json["Eid97RewardUpdate"].Between(0, 1'000'000),
             .ClubDriverId = json["ClubDriverId"].Between(0, art::kRiderCount - 1),
+            .MaxPhoneNumber = json["MaxPhoneNumber"].Between(0, 100),
             .ShareText = json["ShareText"],
             .ShareLink = json["ShareLink"],
             .ShareSubject = json["ShareSubject"],

@@ -10,6 +10,7 @@ class Json;
 struct MenuSettings {
     int Eid97RewardUpdate;  ///< Coins for a player who comes from an older version.
     int ClubDriverId;       ///< The club's rider, as a position in `DataBase::Drivers`.
+    int MaxPhoneNumber;     ///< How many friends' numbers the player may enter.
 
     // What is shared. The texts go to another application, so they stay in ordinary Persian.
     std::string ShareText;

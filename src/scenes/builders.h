@@ -30,5 +30,6 @@ void AddCoins(Node& lasting);
 void AddBodyRepair(Node& lasting);
 /// Asks whether the football event is on.
 void AddFootball(Node& lasting);
+void AddPromotion(Node& lasting);
 
 }  // namespace game

@@ -14,6 +14,7 @@ void AddLastingObjects(Node& lasting) {
     AddCoins(lasting);
     AddBodyRepair(lasting);
     AddFootball(lasting);
+    AddPromotion(lasting);
 }
 
 }  // namespace

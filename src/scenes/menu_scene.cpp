@@ -2,14 +2,19 @@
 
 #include "foundation/data/main_manager.h"
 #include "foundation/scenes/scene_loader.h"
+#include "foundation/ui/dialog/sub_dialog_system.h"
 #include "foundation/ui/theme.h"
 #include "menus/first_page.h"
+#include "menus/online/fetch_gifts.h"
+#include "menus/online/phone.h"
+#include "menus/online/promote_system.h"
+#include "menus/profile/gift_base.h"
+#include "menus/profile/user_manager.h"
 #include "minigames/chooser/select_minigame.h"
 #include "progression/holiday/calendar_system.h"
 #include "progression/holiday/daily/daily_reward_system.h"
 #include "progression/league/league_manager.h"
 #include "progression/milestones/epithet_manager.h"
-#include "progression/milestones/extra_rewards.h"
 #include "scenes/builders.h"
 
 namespace game {
@@ -39,9 +44,40 @@ void PlugInDailyGift(MenuScene& menu, Node& pages) {
     followCalendar();
 }
 
-void PlugInMilestones(MenuScene& menu, Node& pages) {
-    menu.FirstPage.OnExtraGiftClick.Subscribe(BuildExtraRewards(pages), &ExtraRewards::ShowPage);
+/// The friends' numbers and gifts, and the gifts page with its tab of milestones.
+void PlugInGifts(MenuScene& menu, Node& pages) {
+    UserManager& profile = BuildUserManager(pages);
+    GiftBase& gifts = BuildGiftBase(pages, profile);
+    menu.FirstPage.OnExtraGiftClick.Subscribe(gifts, [&gifts] { gifts.Active(false); });
+    menu.FirstPage.ShowPhoneGifts.Subscribe(profile, &UserManager::ShowGiftViewPage);
+    menu.FirstPage.IsOnline = profile.CurrentLoginState() == LoginState::Online;
+    menu.OnFriendRequest.Subscribe(profile, &UserManager::FriendRequest);
+    profile.OnServerResponse.Subscribe(menu, &MenuScene::Instance_OnServerResponse);
+
+    // The dialogs outlive the scene.
+    SubDialogSystem& dialogs = SubDialogSystem::Instance();
+    dialogs.NumberCanUse = [] { return UserManager::Find() ? UserManager::Find()->NumberCanUse() : 0; };
+    dialogs.MaxPhoneNumber = [] { return UserManager::Find() ? UserManager::Find()->MaxPhoneNumber() : 0; };
     pages.Add<EpithetManager>();
+}
+
+void PlugInPhone(MenuScene& menu, Node& root) {
+    using QuorrGames::FetchGifts;
+    FetchGifts& gifts = QuorrGames::BuildPhone(root);
+    menu.FirstPage.OnMobileClick.Subscribe(gifts.phone, &QuorrGames::Phone::Activate);
+    gifts.phone.OnDial.Subscribe(menu, &MenuScene::MyPhone_OnDial);
+    FetchGifts::OnCollected().Subscribe(menu, &MenuScene::FetchGifts_OnCollected);
+}
+
+void PlugInPromotion(MenuScene& menu) {
+    menu.OnStarted.Subscribe(menu, [&menu] {
+        auto& promotion = PelkoPT::PromoteSystem::Instance();
+        if (promotion.IsReady()) return promotion.ShowBanner();
+        promotion.OnReady.Subscribe(menu, [&menu, &promotion] {
+            promotion.OnReady.Unsubscribe(menu);
+            promotion.ShowBanner();
+        });
+    });
 }
 
 }  // namespace
@@ -51,8 +87,10 @@ void BuildMenuScene(Node& root) {
     Node& pages = AddCanvas(root, "Guest pages", theme::order::kScenePage);
     PlugInLeague(menu, pages);
     PlugInMinigames(menu, pages);
-    PlugInMilestones(menu, pages);
+    PlugInGifts(menu, pages);
     PlugInDailyGift(menu, pages);
+    PlugInPhone(menu, root);
+    PlugInPromotion(menu);
     root.Add<IAmLoaded>();
 }
 

@@ -5,6 +5,7 @@
 
 #include "driver/driver.h"
 #include "driver/road_reader.h"
+#include "engine/render/camera.h"
 #include "foundation/data/enum_names.h"
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/ui/dialog/sub_dialog_system.h"
@@ -20,7 +21,6 @@ using namespace game;
 
 constexpr const char* kGas = "Gas";
 constexpr const char* kBrake = "Brake";
-constexpr int kDearestChance = 400;
 constexpr int kLongestGesture = 10;  ///< In steps.
 constexpr int kStepsToRead = 20;     ///< Between two taps on pages.
 constexpr int kPatience = 12 * 60;   ///< Steps of standing boxed in, before it forces its way.
@@ -32,7 +32,8 @@ constexpr const char* kWaysOn[] = {"VideoClose",  "DialogOk",   "DialogNo",   "C
 
 class Autopilot : public engine::Tracked {
 public:
-    Autopilot(Driver& driver, int steps) : game_(driver.Game), fingers_(driver.Fingers), stepsLeft_(steps) {
+    Autopilot(Driver& driver, int steps, int dearestChance = kDearestChance)
+        : game_(driver.Game), fingers_(driver.Fingers), stepsLeft_(steps), dearestChance_(dearestChance) {
         game_.OnStepped.Subscribe(*this, [this](Milliseconds) { --stepsLeft_; });
     }
 
@@ -97,7 +98,7 @@ private:
         const GameState state = match.CurrentGameState();
         if (state == GameState::Repechage) {
             const int price = match.GetNode().SceneRoot().FindAll<Repechage>().at(0)->RepechagePrice;
-            const bool pays = price <= std::min(kDearestChance, MainManager::Instance().Coin());
+            const bool pays = price <= std::min(dearestChance_, MainManager::Instance().Coin());
             TapIfThere(pays ? "ChancePay" : "ChanceDecline");
         } else if (state == GameState::EasterEgg) {
             // It has many steps, and trying each button in turn gets through them.
@@ -156,6 +157,7 @@ private:
     GameUnderTest& game_;
     Hand& fingers_;
     int stepsLeft_;
+    int dearestChance_;
     int reading_ = 0;
     int standing_ = 0;
     int forceUntil_ = std::numeric_limits<int>::max();
@@ -163,7 +165,7 @@ private:
 
 }  // namespace
 
-void Ride(Driver& driver, int steps) { Autopilot(driver, steps).Play(); }
+void Ride(Driver& driver, int steps, int dearestChance) { Autopilot(driver, steps, dearestChance).Play(); }
 
 void RideUntil(Driver& driver, int steps, Manner manner, const std::function<bool()>& done) {
     Autopilot autopilot(driver, steps);
@@ -175,6 +177,9 @@ Json RideState(const Driver&) {
     const CoreManager* match = CoreManager::Find();
     if (!match) return nullptr;
     const CarControler& bike = match->MyCarController;
+    const engine::Camera* camera = engine::Camera::Main();
+    const engine::DVec3 view =
+        camera ? camera->GetNode().WorldPose().Position - bike.GetNode().WorldPose().Position : engine::DVec3(0);
     const char* exit = bike.WantExitPassengers().empty() ? "None" : match->CurrentExitPlanRight ? "Right" : "Left";
     return {{"state", NameOf(match->CurrentGameState())},
             {"car", NameOf(bike.CurrentCarState())},
@@ -191,7 +196,8 @@ Json RideState(const Driver&) {
             {"helmet", bike.IsHelmetOn()},
             {"ghost", bike.IsGhost()},
             {"metro", match->IsInOtherSide},
-            {"tutorial", match->TutorialRuns}};
+            {"tutorial", match->TutorialRuns},
+            {"view", {view.x, view.y, view.z}}};
 }
 
 }  // namespace driver

@@ -7,8 +7,11 @@
 
 namespace driver {
 
+/// The most that the autopilot pays for a second chance, unless told otherwise.
+inline constexpr int kDearestChance = 400;
+
 /// Plays for so many steps by touches alone, through `driver.Fingers`: the heart of `ride` and `bench`.
-void Ride(Driver& driver, int steps);
+void Ride(Driver& driver, int steps, int dearestChance = kDearestChance);
 
 enum class Manner {
     Careful,   ///< As `Ride`.

@@ -268,6 +268,17 @@ TEST_F(Newspaper, ClosingBeforeTheFirstStockLeavesNoFreeOffers) {
     EXPECT_EQ(std::ssize(Data().SecondHandCars), Data().SecondHandCarsCount);
 }
 
+TEST_F(Newspaper, ClosingBeforeANewDaysStockStillRenewsIt) {
+    Wait(1.1f);
+    const auto yesterdays = OfferNames();
+    Clock.Now += kDay;
+    Relaunch();
+    Relaunch();
+    EXPECT_EQ(OfferNames(), yesterdays);
+    Wait(1.1f);
+    EXPECT_NE(OfferNames(), yesterdays);
+}
+
 TEST_F(Newspaper, AnOfferIsSoldOnceWithItsWear) {
     Data().MakeSecondCars();
     const CarItem offer = Data().SecondHandCars[2];

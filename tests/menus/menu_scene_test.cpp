@@ -57,10 +57,7 @@ TEST_F(HubTest, OnlyAWholeFriendsNumberIsSentAndACancelledCallGetsNoAnswer) {
     OpenFirstPage();
     MenuScene& menu = MenuScene::Instance();
     std::vector<int> sent;
-    menu.OnFriendRequest.Subscribe(menu, [&](int number) {
-        sent.push_back(number);
-        menu.Instance_OnServerResponse(5);
-    });
+    menu.OnFriendRequest.Subscribe(menu, [&](int number) { sent.push_back(number); });
     for (const char* text : {"0934123456", "093412345678", "09351234567", "0934123#567", "0934-123456", ""}) {
         menu.MyPhone_OnDial(text);
         Run("wait 0.5 \n expect dialog == null");

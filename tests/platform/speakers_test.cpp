@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <numbers>
 
+#include "app/folders.h"
 #include "driver/files.h"
 #include "platform/audio/sound_file.h"
 
@@ -64,6 +66,25 @@ TEST_F(SpeakersTest, KnowsLengthsAndPassesOverWhatItCannotRead) {
     EXPECT_EQ(Output->ClipLength("absent"), std::nullopt);
     Present(2, {{1, "broken", 0, 1, 1, false}});
     Present(2, {});
+}
+
+TEST_F(SpeakersTest, ReadsTheLengthOfEveryClipAsTheDecoderDoes) {
+    std::vector<std::string> clips;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(game::AssetsFolder() + "/sounds")) {
+        if (entry.path().extension() == ".ogg") clips.push_back(entry.path());
+    }
+    ASSERT_GT(clips.size(), 100u);
+    for (const std::string& clip : clips)
+        EXPECT_EQ(SoundFile::SecondsOf(clip), SoundFile::Open(clip)->Seconds()) << clip;
+
+    // Cut short, a file no longer ends on a whole page, and only the decoder can tell what is left of it.
+    const std::string whole = driver::ReadFile(clips.front());
+    for (const std::size_t kept : {whole.size() - 1, whole.size() / 2, std::size_t{30}}) {
+        const std::string cut = Folder.Path() + "/cut.ogg";
+        driver::WriteFile(cut, whole.substr(0, kept));
+        const std::optional<SoundFile> decoded = SoundFile::Open(cut);
+        EXPECT_EQ(SoundFile::SecondsOf(cut), decoded ? std::optional(decoded->Seconds()) : std::nullopt) << kept;
+    }
 }
 
 TEST_F(SpeakersTest, LoopsAndStopsWithoutAGapOrAClick) {

@@ -83,10 +83,15 @@ void DataBase::CheckTimeForRefreshRozname() {
     const int today = Today().DayOfYear;
     const bool isTodays = PlayerData::GetBool("firstTimeSecondCAr") && PlayerData::GetInt("LastDayGive") == today;
     if ((isTodays && !SecondHandCars.empty()) || IsCallPending(kRenewal)) return;
-    PlayerData::SetBool("firstTimeSecondCAr", true);
-    PlayerData::SetInt("LastDayGive", today);
+    // The day is marked in the step that makes its stock, so a game closed in between renews it at the next start.
     After(
-        1, [this] { MakeSecondCars(); }, kRenewal);
+        1,
+        [this, today] {
+            PlayerData::SetBool("firstTimeSecondCAr", true);
+            PlayerData::SetInt("LastDayGive", today);
+            MakeSecondCars();
+        },
+        kRenewal);
 }
 
 void DataBase::LoadSecondHandCars() {

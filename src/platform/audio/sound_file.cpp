@@ -6,8 +6,57 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 namespace platform {
+namespace {
+
+constexpr std::size_t kPageHead = 27;        ///< Of an Ogg page, before its table of segments.
+constexpr std::size_t kLargestPage = 65307;  ///< The head, 255 segments of 255 bytes, and the table.
+
+std::uint64_t LittleEndian(const unsigned char* bytes, int count) {
+    std::uint64_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = value << 8 | bytes[i];
+    return value;
+}
+
+/// The frames and their rate, from the first page's identification header and the last page's granule position,
+/// which counts the frames up to its end. Null for anything but a whole, plain Ogg Vorbis file.
+std::optional<std::pair<std::int64_t, int>> OggVorbisFrames(const std::string& path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    const auto size = static_cast<std::size_t>(std::max<std::streamoff>(file.tellg(), 0));
+    const std::size_t tailStart = size > kLargestPage ? size - kLargestPage : 0;
+    std::string head(std::min<std::size_t>(size, kPageHead + 255 + 16), '\0');
+    std::string tail(size - tailStart, '\0');
+    if (!file.seekg(0).read(head.data(), std::ssize(head)) ||
+        !file.seekg(tailStart).read(tail.data(), std::ssize(tail)))
+        return std::nullopt;
+
+    const auto* first = reinterpret_cast<const unsigned char*>(head.data());
+    if (head.size() < kPageHead || head.compare(0, 4, "OggS") != 0) return std::nullopt;
+    const std::size_t packet = kPageHead + first[26];
+    // The packet: its type 1, "vorbis", a version of 4 bytes, the channels, then the rate.
+    if (head.size() < packet + 16 || head.compare(packet, 7, "\x01vorbis") != 0) return std::nullopt;
+    const auto rate = static_cast<int>(LittleEndian(first + packet + 12, 4));
+
+    // The last page is the one that ends exactly at the end of the file.
+    for (std::size_t at = tail.size(); at > 0;) {
+        at = tail.rfind("OggS", at - 1);
+        if (at == std::string::npos) break;
+        const auto* page = reinterpret_cast<const unsigned char*>(tail.data() + at);
+        if (tail.size() - at < kPageHead || tail.size() - at < kPageHead + page[26]) continue;
+        const std::size_t segments = page[26];
+        std::size_t length = kPageHead + segments;
+        for (std::size_t segment = 0; segment < segments; ++segment) length += page[kPageHead + segment];
+        const auto granule = static_cast<std::int64_t>(LittleEndian(page + 6, 8));
+        if (length == tail.size() - at)
+            return granule > 0 && rate > 0 ? std::optional(std::pair{granule, rate}) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 SoundFile::SoundFile(SNDFILE* file, int rate, int channels, std::int64_t frames)
     : file_(file, sf_close), rate_(rate), channels_(channels), frames_(frames) {}
@@ -19,6 +68,15 @@ std::optional<SoundFile> SoundFile::Open(const std::string& path) {
     SoundFile sound(file, info.samplerate, info.channels, info.frames);
     if (info.frames <= 0 || info.frames == SF_COUNT_MAX) return std::nullopt;
     return sound;
+}
+
+std::optional<float> SoundFile::SecondsOf(const std::string& path) {
+    if (path.ends_with(".ogg")) {
+        if (const auto frames = OggVorbisFrames(path))
+            return static_cast<float>(double(frames->first) / frames->second);
+    }
+    const std::optional<SoundFile> file = Open(path);
+    return file ? std::optional(file->Seconds()) : std::nullopt;
 }
 
 std::optional<SoundFile> SoundFile::Create(const std::string& path, int rate) {

@@ -22,6 +22,9 @@ class SoundFile {
 public:
     /// None for a file that is missing, empty or no sound.
     static std::optional<SoundFile> Open(const std::string& path);
+    /// The length in seconds of what `Open` would give, without decoding: an Ogg Vorbis file is read at its first and
+    /// its last page only, which is much quicker than setting up its decoder.
+    static std::optional<float> SecondsOf(const std::string& path);
     /// A new 16-bit stereo WAV file; none when it cannot be made.
     static std::optional<SoundFile> Create(const std::string& path, int rate);
 

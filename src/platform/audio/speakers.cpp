@@ -30,8 +30,8 @@ public:
 
     std::optional<float> ClipLength(const std::string& clip) override {
         if (const auto known = lengths_.find(clip); known != lengths_.end()) return known->second;
-        const std::optional<SoundFile> file = OpenClip(clip);
-        const std::optional<float> length = file ? std::optional(file->Seconds()) : std::nullopt;
+        // The voices alone are several hundred clips, and a map asks for most of them as it loads.
+        const std::optional<float> length = ReadClip(clip, SoundFile::SecondsOf);
         // The player's own files may come, go and change; the built clips do not.
         if (!clip.starts_with('/')) lengths_[clip] = length;
         return length;
@@ -45,10 +45,14 @@ public:
     void Present(const std::vector<engine::Voice>&, bool) override {}
 
 protected:
-    std::optional<SoundFile> OpenClip(const std::string& clip) const {
-        if (clip.starts_with('/')) return SoundFile::Open(clip);
-        if (auto file = SoundFile::Open(folder_ + "/" + clip + ".wav")) return file;
-        return SoundFile::Open(folder_ + "/" + clip + ".ogg");
+    std::optional<SoundFile> OpenClip(const std::string& clip) const { return ReadClip(clip, SoundFile::Open); }
+
+    /// What `read` gives for the first file of the clip that it can read.
+    template <class Read>
+    auto ReadClip(const std::string& clip, Read read) const -> decltype(read(clip)) {
+        if (clip.starts_with('/')) return read(clip);
+        if (auto found = read(folder_ + "/" + clip + ".wav")) return found;
+        return read(folder_ + "/" + clip + ".ogg");
     }
 
 private:

@@ -20,6 +20,7 @@ public:
     /// Reads the statistics anew, if the page is open.
     void Refresh();
     void Close() { panel_.SetActive(false); }
+    bool IsShown() const { return panel_.IsActive(); }
 
     /// Whether each reward was claimed.
     bool BenzClassicCorrected() const;

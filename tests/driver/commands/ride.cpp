@@ -67,6 +67,11 @@ void RunBench(Driver& driver, Words& words) {
     driver.Answer(bench.Figures().dump());
 }
 
+void RunRide(Driver& driver, Words& words) {
+    const int steps = words.Steps();
+    Ride(driver, steps, words.Take("paying") ? words.Integer() : kDearestChance);
+}
+
 template <Manner How>
 void RunUntil(Driver& driver, Words& words) {
     const std::optional<std::string> text = words.Before("within");
@@ -77,7 +82,7 @@ void RunUntil(Driver& driver, Words& words) {
 }
 
 constexpr Command kCommands[] = {
-    {"ride S", [](Driver& driver, Words& words) { Ride(driver, words.Steps()); }},
+    {"ride S [paying N]", RunRide},
     {"ride-until CONDITION within S", RunUntil<Manner::Careful>},
     {"rush-until CONDITION within S", RunUntil<Manner::Reckless>},
     {"bench S", RunBench},
