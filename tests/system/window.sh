@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Usage: window.sh BUILD_DIR
-# The game in a real window: it takes a real click, also after a resize, and ends cleanly when told to.
+# The game in a real window: it takes a real click, also after a resize, and ends cleanly when told to. Without a
+# display or OpenGL ES 3 it says so in a line.
 set -euo pipefail
 game=$1/drovane
 
@@ -21,6 +22,11 @@ if [ "${2:-}" != --inside ]; then
 fi
 
 data=$3
+if message=$(MESA_GLES_VERSION_OVERRIDE=2.0 "$game" --data "$data/old-driver" 2>&1); then
+    fail "it started without OpenGL ES 3"
+fi
+[[ $message == *"OpenGL ES 3"* && $message != *$'\n'* ]] || fail "without OpenGL ES 3 it said: $message"
+
 "$game" --data "$data" --size 640x360 --scene Sample &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
