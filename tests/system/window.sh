@@ -27,12 +27,13 @@ if message=$(MESA_GLES_VERSION_OVERRIDE=2.0 "$game" --data "$data/old-driver" 2>
 fi
 [[ $message == *"OpenGL ES 3"* && $message != *$'\n'* ]] || fail "without OpenGL ES 3 it said: $message"
 
-"$game" --data "$data" --size 640x360 --scene Sample &
+# With no --data, the saved state lies in the user's data folder.
+XDG_DATA_HOME=$data "$game" --size 640x360 --scene Sample &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 window=$(timeout 120 xdotool search --sync --onlyvisible --pid $pid) || fail "no window appeared"
 
-clicks() { sqlite3 -readonly "$data/prefs.db" "SELECT value FROM prefs WHERE key = 'Sample-Clicks'" 2>/dev/null || true; }
+clicks() { sqlite3 -readonly "$data/drovane/prefs.db" "SELECT value FROM prefs WHERE key = 'Sample-Clicks'" 2>/dev/null || true; }
 
 # Clicks there until the count moves, since the scene may still be on its way.
 click_until_counted() {
