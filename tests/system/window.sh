@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Usage: window.sh BUILD_DIR
 # The game in a real window: it takes a real click, also after a resize, and ends cleanly when told to. Without a
-# display or OpenGL ES 3 it says so in a line.
+# display or OpenGL ES 3 it says so in a line; without a sound device it plays on.
 set -euo pipefail
 game=$1/drovane
 
@@ -53,3 +53,11 @@ click_until_counted 640 648
 
 kill -TERM $pid
 wait $pid || fail "it ended with status $?"
+
+# With no sound device it plays on, silent.
+ALSOFT_DRIVERS=none "$game" --data "$data/silent" --scene Sample 2>"$data/silent.log" &
+pid=$!
+timeout 120 xdotool search --sync --onlyvisible --pid $pid >/dev/null || fail "with no sound device no window appeared"
+kill -TERM $pid
+wait $pid || fail "with no sound device it ended with status $?"
+grep -q "silent" "$data/silent.log" || fail "with no sound device it said: $(cat "$data/silent.log")"
