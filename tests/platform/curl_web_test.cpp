@@ -99,6 +99,7 @@ TEST_F(CurlWebTest, RefusesAServerWhoseCertificateNobodyVouchesFor) {
                certificate.c_str(), "-key", key.c_str(), nullptr);
         _exit(127);
     }
+    ASSERT_GT(server, 0);
 
     std::string error = "couldn't connect to host";
     for (int tries = 0; tries < 100 && error == "couldn't connect to host"; ++tries) {
