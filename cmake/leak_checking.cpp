@@ -4,3 +4,5 @@ extern "C" int dlclose(void*) { return 0; }
 
 // The desktop's message bus, which the window library asks about the screensaver, never frees its configuration.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1\n"; }
+// Those are expected, so a count of them would only lengthen what a failing start says.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "foundation/data/data_base.h"
 #include "foundation/data/enum_names.h"
@@ -129,6 +130,27 @@ TEST_F(DrivingTest, AJumpFliesOverABlockAtDoubleSpeed) {
     Run("until ride.car != Jump \n expect ride.car == Idle");
     EXPECT_NEAR(Bike().Z() - start, 2 * Bike().MinSpeed() * CarControler::kJumpSeconds, 0.5f);
     Run("place Beton 0 5 \n until ride.car == Crash within 2");
+}
+
+TEST_F(DrivingTest, TheCameraFramesAFallASecondLateAndANewRideOpensInTheChosenView) {
+    Open();
+    CameraSystem& camera = Match().MyCameraSystem;
+    StartEngine();
+    EXPECT_EQ(camera.CurrentCameraState(), CameraStates::Idel);
+    EXPECT_EQ(camera.CameraParentAnimator.GetInteger("State"), 1);
+
+    Run("place Beton 0 6 \n until ride.car == Crash \n wait 0.9");
+    EXPECT_EQ(camera.CurrentCameraState(), CameraStates::Idel);
+    Run("wait 0.2");
+    EXPECT_EQ(camera.CurrentCameraState(), CameraStates::Crash);
+    EXPECT_EQ(camera.CameraParentAnimator.GetInteger("State"), 4);
+
+    camera.ChangeView(CameraMode::SideView);
+    EXPECT_FALSE(camera.CameraParentAnimator.GetBool("BackView"));
+    Run("expect stored.HLXK-CameraMode == 1");
+    engine::SceneTree().Load("Map");
+    Run("until loading == false");
+    EXPECT_FALSE(Match().MyCameraSystem.CameraParentAnimator.GetBool("BackView"));
 }
 
 TEST_F(DrivingTest, TheCameraHoldsStillAHundredThousandUnitsOn) {

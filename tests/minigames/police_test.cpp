@@ -122,6 +122,15 @@ TEST_F(PoliceRide, AnInnocentCarIsCheckedOnceAndAStolenOneFlees) {
     Run("wait 0.5 \n expect patrol.suspect == Escape");
 }
 
+TEST_F(PoliceRide, MovingOffStopsACheckAndStoppingAgainStartsItAfresh) {
+    WaitForTheRoad();
+    Run("place Suspect 1 2 \n until patrol.scanning == true within 1 \n press Gas \n until ride.speed > 0 within 3");
+    Run("expect patrol.scanning == false \n release Gas \n press Brake \n until patrol.scanning == true within 5");
+    Run("wait " + std::to_string(PatrolTuning::Instance().MaxAnalyseTime - 0.2f));
+    EXPECT_EQ(Suspect().CurrentState, SuspectState::Off) << "the check began again from nothing";
+    Run("until patrol.suspect == Escape within 0.5");
+}
+
 TEST_F(PoliceRide, ShotsHitOnlyOnceTheMarkIsLockedAndAWreckScoresOnce) {
     CatchOut();
     Hold(3, 1);

@@ -1,9 +1,16 @@
 #include "platform/web/curl_web.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <thread>
 
+#include "driver/files.h"
 #include "driver/loopback_server.h"
 #include "driver/stand_ins.h"
 
@@ -64,6 +71,44 @@ TEST_F(CurlWebTest, NamesEachFailure) {
         EXPECT_EQ(reply.Error, error) << request.Url;
         EXPECT_EQ(reply.Body, "") << request.Url;
     }
+}
+
+/// A port of this machine's that nobody listens on now.
+int FreePort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    bind(probe, reinterpret_cast<sockaddr*>(&address), size);
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+TEST_F(CurlWebTest, RefusesAServerWhoseCertificateNobodyVouchesFor) {
+    const driver::TemporaryFolder folder;
+    const std::string key = folder.Path() + "/key.pem", certificate = folder.Path() + "/certificate.pem";
+    ASSERT_EQ(std::system(("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
+                           "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout " +
+                           key + " -out " + certificate + " 2>/dev/null")
+                              .c_str()),
+              0);
+    const std::string port = std::to_string(FreePort());
+    const pid_t server = fork();
+    if (server == 0) {
+        execlp("openssl", "openssl", "s_server", "-quiet", "-www", "-accept", ("127.0.0.1:" + port).c_str(), "-cert",
+               certificate.c_str(), "-key", key.c_str(), nullptr);
+        _exit(127);
+    }
+    ASSERT_GT(server, 0);
+
+    std::string error = "couldn't connect to host";
+    for (int tries = 0; tries < 100 && error == "couldn't connect to host"; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        error = Fetch({"https://127.0.0.1:" + port + "/"}).Error;
+    }
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+    EXPECT_EQ(error, "certificate not trusted");
 }
 
 TEST_F(CurlWebTest, AbandonsARequestThatNobodyWaitsFor) {

@@ -99,6 +99,11 @@ TEST_F(Quests, AReplacementSkipsWhatDoesNotSuitAndStaysWhenNothingDoes) {
     small.Horn();
     small.MakeNewQuests();
     EXPECT_TRUE(small.Item(0).Finished());
+
+    QuestManager::clearQuestInfo();
+    QuestManager& stale = Open({{{HaveFlatTyre, {5}}, {Jump, {1}}, {NearMiss, {1}}, {Horn, {1}}}});
+    EXPECT_EQ(stale.Item(0).type, Horn) << "a kind that nothing feeds gives way as the book opens";
+    EXPECT_EQ(stale.Item(0).progress, 0);
 }
 
 TEST_F(Quests, TwoSlotsNeverShareAStoredQuest) {
