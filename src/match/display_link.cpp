@@ -1,6 +1,7 @@
 #include "match/display_link.h"
 
 #include "engine/io/input.h"
+#include "foundation/scenes/scene_loader.h"
 #include "foundation/text/texts.h"
 #include "foundation/ui/touch/swipe_system.h"
 #include "match/bike/car_controler.h"
@@ -156,6 +157,12 @@ void DisplayLink::LateUpdate() {
                                                                     : RepechageHUDState::Hide);
     pages.SetCurrentGemeOverHUDState(state == GameState::GameOver ? GameOverHUDState::Show : GameOverHUDState::Hide);
     ReadCardKeys();
+
+    // The no-brake drive hides every control, so it says how it is steered once the road is in sight.
+    if (steeringHinted_ || !playing || !MainManager::Instance().MiniGameNoneBrake) return;
+    if (SceneLoader::Instance().IsLoading()) return;
+    steeringHinted_ = true;
+    Shown.MyNotfication.Show(Text("match.no_brake_hint"));
 }
 
 void DisplayLink::ReadCardKeys() const {

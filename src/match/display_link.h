@@ -28,6 +28,7 @@ private:
 
     CoreManager& match_;
     CarControler& bike_;
+    bool steeringHinted_ = false;
 };
 
 }  // namespace game

@@ -45,8 +45,12 @@ TEST_F(DrivingTest, CrankingAddsUpOverPressesAndACaughtEngineRunsWithoutGas) {
     Bike().Limits.StartingCarTime = 2;
     Run("press Gas \n wait 1.5 \n release Gas \n wait 2 \n expect ride.car == Off");
     EXPECT_EQ(Bike().MyCar.PileValue(), 100);
-    Run("press Gas \n wait 0.7 \n release Gas \n expect ride.car == Off \n until ride.car == Idle within 0.8");
+    EXPECT_NEAR(Bike().GetStartingRate(), 0.75f, 0.01f);  // The start button's ring.
+    Run("press Gas \n wait 0.7 \n release Gas \n expect ride.car == Off");
+    EXPECT_EQ(Bike().GetStartingRate(), 1);
+    Run("until ride.car == Idle within 0.8");
     EXPECT_LT(Bike().MyCar.PileValue(), 100);
+    EXPECT_EQ(Bike().GetStartingRate(), 0);
 }
 
 TEST_F(DrivingTest, AQuickEnginesSecondCatchDoesNotTakeTheGasAway) {

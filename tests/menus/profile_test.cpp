@@ -38,6 +38,8 @@ TEST_F(ProfileTest, TheGiftsPageOpensOnTheFriendsAndShowsWhatIsTakenAndWhatComes
         return root.FindChild(slot)->FindChild(part)->IsActive();
     };
     EXPECT_TRUE(shown("FriendGift1", "Used"));
+    Run("set HLXK-UserPhone 42 \n tap CloseFriendGifts \n wait 0.5 \n tap Gifts \n until button RefreshFriendGifts");
+    Run("expect text 09340000042");
     EXPECT_FALSE(shown("FriendGift1", "Next"));
     EXPECT_TRUE(shown("FriendGift2", "Next"));
     EXPECT_FALSE(shown("FriendGift3", "Next"));

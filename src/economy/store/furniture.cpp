@@ -58,11 +58,12 @@ PriceTag::PriceTag(Format format) : format_(format) {
     offer_ = &AddRect(well, "Offer");
     newPrice_ = &theme::AddText(*offer_, "NewPrice", Fill(156, 0, 8, 0), {},
                                 theme::Inked(theme::Sized(theme::kNumber, 30), theme::kLime));
-    oldPrice_ = &theme::AddText(*offer_, "OldPrice", Inside(anchor::kLeft, {8, -4}, {144, 40}), {}, theme::kCaption);
+    oldPrice_ = &theme::AddText(*offer_, "OldPrice", Inside(anchor::kLeft, {8, -9}, {144, 36}), {}, theme::kCaption);
     AddImage(oldPrice_->GetNode(), "Stroke", At({0, 0}, {124, 3}), {.Tint = theme::kCoral, .Radius = 2})
         .GetNode()
         .SetLocalEuler({0, 0, 7});
-    reduction_ = &theme::AddBadge(*offer_, "Reduction", At(anchor::kTopLeft, {72, 2}, {140, 32}), {});
+    // Above the old price, which it must not hide, and half over the well's rim.
+    reduction_ = &theme::AddBadge(*offer_, "Reduction", At(anchor::kTopLeft, {72, 8}, {140, 32}), {});
     engine::AddPulse(reduction_->GetNode());
     offer_->SetActive(false);
 }

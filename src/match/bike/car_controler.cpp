@@ -252,6 +252,10 @@ void CarControler::HandBrakeOn(bool free) {
 void CarControler::HandBrakeOff() { throttle_.WheelieOff(); }
 bool CarControler::IsAirTire() const { return throttle_.AirTire.IsUp(); }
 float CarControler::GetAirTireTimeRate() const { return throttle_.AirTire.Budget(); }
+float CarControler::GetStartingRate() const {
+    const CarState state = CurrentCarState();
+    return state == CarState::Off || state == CarState::Starting ? starter_.Progress() : 0;
+}
 void CarControler::ResetAirTire() { throttle_.AirTire.Drop(); }
 
 void CarControler::OnChangeLineClick(int direction) {

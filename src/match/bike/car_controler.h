@@ -92,6 +92,8 @@ public:
     bool IsAirTire() const;
     /// What is left of that budget, from 0 to 1.
     float GetAirTireTimeRate() const;
+    /// How far the cranking has come, from 0 to 1.
+    float GetStartingRate() const;
     void ResetAirTire();
     void OnChangeLineClick(int direction);
     /// The horn lets go by itself after three seconds.

@@ -18,6 +18,7 @@ void Starter::Crank() {
     currentStartingTime_ += Time().Delta();
     if (currentStartingTime_ + engine::kTimeSlack >= bike_.Limits.StartingCarTime) {
         currentStartingTime_ = 0;
+        caught_ = true;
         bike_.MyConsumer.UsePile();
         bike_.Rig.Exhaust.ChangeExhaustState(ExhaustCarStat::Starting);
         bike_.Rig.Audio.StartEngine = true;
@@ -31,13 +32,20 @@ void Starter::Crank() {
     }
 }
 
+float Starter::Progress() const {
+    const float needed = bike_.Limits.StartingCarTime;
+    return caught_ || needed <= 0 ? 1 : engine::Clamp01(currentStartingTime_ / needed);
+}
+
 void Starter::Reset() {
     currentStartingTime_ = 0;
+    caught_ = false;
     CancelCalls();
 }
 
 void Starter::GoFirstIdle() {
     // A quick engine catches twice, and the second call must not undo what the rider has begun since the first.
+    caught_ = false;
     const CarState state = bike_.CurrentCarState();
     if (state != CarState::Off && state != CarState::Starting && state != CarState::Idle) return;
     bike_.SetCurrentCarState(CarState::Idle);

@@ -16,6 +16,8 @@ public:
     void Crank();
     /// Forgets the cranking so far, and an engine that is about to run.
     void Reset();
+    /// How far the cranking has come, from 0 to 1, and 1 from the catch until the engine runs.
+    float Progress() const;
     /// Once a step.
     void RollForStall();
 
@@ -26,6 +28,7 @@ private:
 
     CarControler& bike_;
     float currentStartingTime_ = 0;
+    bool caught_ = false;
     double lastDialogManyStatTime_ = -2;
     float lastTurnOffDistance_ = 0;
 };

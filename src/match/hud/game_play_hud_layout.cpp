@@ -51,6 +51,12 @@ Button& AddFreeWheelie(Node& parent) {
     return button;
 }
 
+void AddCrankRing(Button& start) {
+    Image& ring = theme::AddRing(start.GetNode(), "Cranking", Fill(-8, -11, -8, -5), theme::kTeal, 8);
+    ring.GetNode().Parent()->SetSiblingIndex(2);  // Over the shadow and the lip, under the face.
+    start.GetNode().Add<StartCrankRing>(ring);
+}
+
 Button& AddWalkArrow(Node& parent, std::string name, const spot::Spot& spot, const std::string& icon, Key key) {
     theme::PushButton& button = theme::AddRoundButton(parent, std::move(name), spot, icon);
     button.Sound.clear();
@@ -112,6 +118,7 @@ GamePlayHUD& BuildGamePlayHUD(Node& canvas) {
     Node& repair = holder("RepairTutorial");
 
     const Pedal gasPedal = AddPedal(gas, "Gas", spot::kGas, "hud/gas", Text("hud.gas"), Role::Main, Key::Up);
+    AddCrankRing(gasPedal.Control);
     Button& getOutButton =
         AddPedal(getOut, "GetOut", spot::kGetOut, "walk", Text("hud.get_out"), Role::Second, Key::E).Control;
 

@@ -36,6 +36,12 @@ void GamePlay_AirTireState::Update() {
     circle_.Style.EdgeColor = rate < 0.98f ? kDarkOrange : kOrange;
 }
 
+void StartCrankRing::Update() {
+    const float rate = CarControler::Instance().GetStartingRate();
+    circle_.GetNode().Parent()->SetActive(rate > 0);
+    circle_.SetFill(rate);
+}
+
 void UI_HelmetIcon::Active() { animator_.SetBool("Show", true); }
 
 void UI_HelmetIcon::Deactive() { animator_.SetBool("Show", false); }

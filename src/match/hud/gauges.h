@@ -38,6 +38,18 @@ private:
     Image& circle_;
 };
 
+/// The ring around the start button, which fills as the engine is cranked: a weak battery takes seconds to catch. It
+/// stands on the button and shows the ring, `circle`'s track, only while there is cranking to show.
+class StartCrankRing : public Component {
+public:
+    explicit StartCrankRing(Image& circle) : circle_(circle) {}
+
+private:
+    void Update() override;
+
+    Image& circle_;
+};
+
 /// Shows how long the helmet still lasts.
 class UI_HelmetIcon : public Component {
 public:

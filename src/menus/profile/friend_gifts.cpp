@@ -1,5 +1,7 @@
 #include "menus/profile/friend_gifts.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -52,7 +54,10 @@ void UserManagerPlayerDetailPage::OnDisable() {
 }
 
 void UserManagerPlayerDetailPage::Refresh() {
-    phoneNumberText_.SetText(UserManager::kPhonePrefix + std::to_string(UserManager::MyPhone()));
+    // Seven digits always, so that a number with leading zeros reads as the one to dial; none yet until it is made.
+    const int phone = UserManager::MyPhone();
+    phoneNumberText_.SetText(phone > 0 ? fmt::format("{}{:07}", UserManager::kPhonePrefix, phone)
+                                       : fmt::format("{}-------", UserManager::kPhonePrefix));
     const std::vector<std::string> titles = TextList("menu.profile.gift_titles");
     for (int gift = 1; gift <= UserManager::kGiftCount; ++gift) {
         const GiftPartUi& slot = slots_[gift - 1];

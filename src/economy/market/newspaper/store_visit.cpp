@@ -67,7 +67,7 @@ void StoreVisit::Init(const CarItem& offer, int id) {
         gauge.Percent->SetText(Text("repair.percent", gauge.Bar->SetedValue()));
     }
     parts_.NameText.SetText(offer.FarsiName);
-    parts_.PriceText.SetText(Text("market.visit.price", offer.Price));
+    parts_.PriceText.SetText(Text("market.visit.price", MathHelper::GetStringWithComma(offer.Price)));
     parts_.BodyText.SetText(Text("market.visit.health." + NameOf(offer.CarHealthState())));
     parts_.AdviseRepairMan.SetText(
         Display(MathHelper::BreakIntoLines(RepairmanAdvice(offer), kAdviceLineLength, false)));

@@ -38,7 +38,7 @@ float AddRoll(Node& roll) {
 CreditsWindow& BuildCreditsWindow(Node& parent) {
     const theme::Page page = theme::AddPage(
         parent, "Credits", Text("widgets.credits.title"),
-        {.Size = {800, 580}, .Icon = "account-multiple", .CloseName = "CloseCredits", .ShowsItself = true});
+        {.Size = {800, 520}, .Icon = "account-multiple", .CloseName = "CloseCredits", .ShowsItself = true});
     page.Root.SetActive(false);
 
     Node& well = theme::AddWell(page.Body, "Well", Fill());

@@ -19,15 +19,16 @@ Toast& BuildToast(Node& parent) {
     using engine::Ease;
     // Under the pages, since a crash can finish a quest and a pause holds the toast.
     Node& canvas = AddCanvas(parent, "QuestToasts", order::kScenePage - 1);
-    // Between the pedals: the top belongs to fines and warnings.
-    Node& slab = AddRect(canvas, "Toast", Inside(anchor::kBottom, {28, 26}, {530, 92}));
+    // Between the speed dial and the wheelie button, whose key badge reaches 362 in from the right: the top belongs
+    // to fines and warnings.
+    Node& slab = AddRect(canvas, "Toast", Inside(anchor::kBottom, {4, 26}, {500, 92}));
     slab.SetActive(false);
     Confetti& confetti = AddConfetti(slab, {224, 0});
     AddShadow(slab, 46);
     AddImage(slab, "Face", Fill(),
              {.Tint = Rgb(0x33994F), .BottomTint = kGreen, .Radius = 46, .Edge = 3, .EdgeColor = kCream});
-    AddText(slab, "Title", Fill(30, 8, 100, 52), Text("quests.toast"), Right(Sized(kNumber, 22)));
-    Label& text = AddText(slab, "Quest", Fill(30, 38, 100, 8), {}, Right(Sized(kBody, 26)));
+    AddText(slab, "Title", Fill(22, 8, 98, 52), Text("quests.toast"), Right(Sized(kNumber, 22)));
+    Label& text = AddText(slab, "Quest", Fill(22, 38, 98, 8), {}, Right(Sized(kBody, 26)));
     Node& seal = AddPicture(slab, "Seal", At(anchor::kRight, {-44, 0}, {104, 104}), "progression/seal").GetNode();
     AddStampMotion(seal, 0.25f, [&confetti] { confetti.Burst(26, 170); });
 
