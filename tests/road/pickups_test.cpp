@@ -4,6 +4,7 @@
 #include "progression/holiday/features_system.h"
 #include "road/metro/metro_chunk.h"
 #include "road/metro/other_side.h"
+#include "road/objects/bump.h"
 #include "road/objects/jump_road.h"
 #include "road/pickups/coin_audio.h"
 #include "road/pickups/lane_pickup.h"
@@ -76,6 +77,19 @@ TEST_F(Ramps, ABumpHasOneGapAndAPitJoltsOnce) {
     }
     EXPECT_EQ(Match->Bumps.size(), 4u);
     EXPECT_EQ(std::count(Match->Bumps.begin(), Match->Bumps.end(), true), 1);
+
+    // A bump set up by hand can be told to meet the bike in its lane, whichever lane the gap was drawn in.
+    Road->ActiveDontMakeEnvironmentObject();
+    for (int lane = 0; lane < art::kLaneCount; ++lane) {
+        Match->Bumps.clear();
+        Bike->MoveToLane(lane);
+        for (int i = 0; i < 4; ++i) {
+            Place<Bump>(SpawnKind::Bump, 0, 5).CloseGapIn(lane);
+            Roll(10);
+            Road->ActiveDontMakeEnvironmentObject();
+        }
+        EXPECT_EQ(Match->Bumps, std::vector(4, false)) << "lane " << lane;
+    }
 
     Place(SpawnKind::Pit, 3, 20);
     Roll(30);

@@ -1,5 +1,7 @@
 #include "road/objects/bump.h"
 
+#include <utility>
+
 #include "art/city/street.h"
 #include "art/props/hazards.h"
 #include "road/contacts.h"
@@ -23,6 +25,16 @@ void Bump::Activate(int lineNumber, float z, LineManager& lines) {
     EnvironmentObject::Activate(lineNumber, z, lines);
     Random().Shuffle(pieces_);
     for (int lane = 0; lane < std::ssize(pieces_); ++lane) pieces_[lane]->SetX(lines.X(lane));
+}
+
+void Bump::CloseGapIn(int lane) {
+    Node*& gap = pieces_[lane];
+    if (gap->Name != "Gap") return;
+    Node*& next = pieces_[(lane + 1) % pieces_.size()];
+    const double x = gap->Position().x;
+    gap->SetX(next->Position().x);
+    next->SetX(x);
+    std::swap(gap, next);
 }
 
 }  // namespace game

@@ -14,6 +14,9 @@ public:
 
     void Activate(int lineNumber, float z, LineManager& lines) override;
 
+    /// Moves the gap, when it lies in `lane`, to the next lane, so that a bike in `lane` cannot slip through.
+    void CloseGapIn(int lane);
+
 private:
     std::vector<Node*> pieces_;  ///< One for each lane.
 };

@@ -6,6 +6,7 @@
 #include "minigames/police/police_mode_system.h"
 #include "minigames/police/stolled_car.h"
 #include "road/environment_admin.h"
+#include "road/objects/bump.h"
 #include "road/people/passenger.h"
 #include "road/road_vehicle.h"
 #include "road/tiles/chunk_maker.h"
@@ -30,7 +31,10 @@ void Place(Driver&, Words& words) {
 
     bool placed = true;
     if (const auto kind = ParseEnum<SpawnKind>(name)) {
-        placed = road.Place(*kind, lane, z);
+        EnvironmentObject* object = road.Place(*kind, lane, z);
+        // Its gap is drawn as in play, but never in the lane named, so that a script knows the bike meets it.
+        if (auto* bump = dynamic_cast<Bump*>(object)) bump->CloseGapIn(lane);
+        placed = object;
     } else if (const auto hazard = ParseEnum<ObstacleType>(name)) {
         placed = road.Place(SpawnKind::Obstacle, lane, z, *hazard);
     } else if (name == "Parcel") {
