@@ -2,6 +2,7 @@
 
 #include "art/kit/kit.h"
 #include "engine/animation/motions.h"
+#include "engine/render/effects.h"
 #include "foundation/data/enum_names.h"
 
 namespace game::art {
@@ -70,6 +71,7 @@ Shape Rifle() {
 }
 
 constexpr float kLengths[] = {0.25f, 1.08f, 0.92f};
+constexpr float kMuzzles[] = {0.125f, 0.55f, 0.46f};
 
 }  // namespace
 
@@ -83,6 +85,56 @@ float BuildGun(Node& node, GunModel model) {
         return Rifle();
     });
     return kLengths[ToInt(model)];
+}
+
+float MuzzleZ(GunModel model) { return kMuzzles[ToInt(model)]; }
+
+MuzzleFlash BuildMuzzleFlash(Node& node) {
+    // The smoke first, so that the fire is drawn over it.
+    auto& smoke =
+        node.Add<engine::Particles>(engine::ParticleStyle{.Colors = {Rgb(0xD8D4CC, 0.5f), Rgb(0xA9A6A0, 0.4f)},
+                                                          .Life = {0.35f, 0.6f},
+                                                          .Speed = {0.6f, 1.4f},
+                                                          .Size = {0.14f, 0.24f},
+                                                          .Growth = 3,
+                                                          .Direction = engine::kForward,
+                                                          .Spread = 25,
+                                                          .Gravity = {0, 0.8f, 0},
+                                                          .FollowsNode = true});
+    auto& fire =
+        node.Add<engine::Particles>(engine::ParticleStyle{.Picture = "theme/star",
+                                                          .Blend = engine::Blending::Additive,
+                                                          .Colors = {Rgb(0xFFF4C8), Rgb(0xFFC21A), Rgb(0xFF8A1A)},
+                                                          .Life = {0.07f, 0.13f},
+                                                          .Speed = {2, 5},
+                                                          .Size = {0.45f, 0.8f},
+                                                          .Growth = 0.5f,
+                                                          .Direction = engine::kForward,
+                                                          .Spread = 22,
+                                                          .Spin = 900,
+                                                          .FollowsNode = true});
+    return {fire, smoke};
+}
+
+void MuzzleFlash::Flash() const {
+    Fire.Emit(9);
+    Smoke.Emit(3);
+}
+
+void BuildWreckSmoke(Node& node) {
+    node.Add<engine::Particles>(
+        engine::ParticleStyle{.Colors = {Rgb(0x3A3A3E, 0.75f), Rgb(0x55555A, 0.65f), Rgb(0x6E6C6A, 0.55f)},
+                              .Burst = 12,
+                              .Rate = 16,
+                              .Life = {1.6f, 2.6f},
+                              .Speed = {1.6f, 2.8f},
+                              .Size = {0.45f, 0.7f},
+                              .Growth = 4,
+                              .Spread = 14,
+                              .Area = {0.6f, 0.1f, 0.6f},
+                              .Gravity = {0.4f, 0.6f, 0},
+                              .Spin = 40,
+                              .FollowsNode = true});
 }
 
 }  // namespace game::art

@@ -1,4 +1,6 @@
+#include "art/bikes/bike.h"
 #include "art/bikes/patrol.h"
+#include "art/props/police.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/motions.h"
 #include "engine/audio/audio.h"
@@ -98,6 +100,15 @@ Image& AddReloadRing(Button& fire) {
 
 Label& HornWord(Button& horn) { return dynamic_cast<theme::PushButton&>(horn).Face().FindChild("Word")->Get<Label>(); }
 
+/// The chosen gun, clamped to the bars beside the right grip with its muzzle forwards, so that it leans and falls with
+/// the bike.
+art::MuzzleFlash MountGun(const art::Bike& bike, art::GunModel model) {
+    constexpr Vec3 kBesideGrip{0.09f, 0.07f, 0.04f};
+    Node& gun = bike.Body.AddChild("Gun", bike.Body.ToLocal(bike.RightGrip.Position()) + kBesideGrip);
+    art::BuildGun(gun, model);
+    return art::BuildMuzzleFlash(gun.AddChild("Muzzle", {0, 0.02f, art::MuzzleZ(model)}));
+}
+
 AudioSource& AddSiren(Node& root) {
     auto& siren = root.AddChild("Siren").Add<AudioSource>("effects/police_siren");
     siren.Loop = true;
@@ -119,25 +130,27 @@ void BuildPoliceMode(Node& root, CoreManager& match, GamePlayHUD& hud) {
     Node& canvas = AddCanvas(root, "Patrol", theme::order::kScene);
     const HealthBar health = AddHealthBar(canvas);
     const Scan scan = AddScan(canvas);
-    auto& patrol = canvas.Add<PoliceModeSystem>(match, PoliceModeSystem::Parts{
-                                                           .TargetSystem = AddAimingMark(canvas, camera),
-                                                           .MyStolledCar = suspect,
-                                                           .PoliceAnalyseResultPage = AddVerdict(canvas),
-                                                           .MyCamera = camera,
-                                                           .PoliceUI = canvas,
-                                                           .GunReloadImage = AddReloadRing(hud.PoliceShootButton),
-                                                           .HealthBarObj = health.Root,
-                                                           .HealthBar = health.Bar,
-                                                           .AnalyseBaseObj = scan.Base,
-                                                           .AnalyseBarImage = scan.Bar,
-                                                           .AnalyseText = scan.Percent,
-                                                           .ScoreText = AddScore(canvas),
-                                                           .HintText = AddHint(canvas),
-                                                           .HornText = HornWord(hud.HornButton),
-                                                           .GunShot = canvas.AddChild("GunShot").Add<AudioSource>(),
-                                                           .SirenSfx = AddSiren(canvas),
-                                                           .SirenEffect = &dress.Beacons,
-                                                       });
+    auto& patrol = canvas.Add<PoliceModeSystem>(
+        match, PoliceModeSystem::Parts{
+                   .TargetSystem = AddAimingMark(canvas, camera),
+                   .MyStolledCar = suspect,
+                   .PoliceAnalyseResultPage = AddVerdict(canvas),
+                   .MyCamera = camera,
+                   .PoliceUI = canvas,
+                   .GunReloadImage = AddReloadRing(hud.PoliceShootButton),
+                   .HealthBarObj = health.Root,
+                   .HealthBar = health.Bar,
+                   .AnalyseBaseObj = scan.Base,
+                   .AnalyseBarImage = scan.Bar,
+                   .AnalyseText = scan.Percent,
+                   .ScoreText = AddScore(canvas),
+                   .HintText = AddHint(canvas),
+                   .HornText = HornWord(hud.HornButton),
+                   .GunShot = canvas.AddChild("GunShot").Add<AudioSource>(),
+                   .Muzzle = MountGun(match.MyCarController.GetCarModel().Parts, catalogue.ChosenGun().Model),
+                   .SirenSfx = AddSiren(canvas),
+                   .SirenEffect = &dress.Beacons,
+               });
     Button& fire = hud.PoliceShootButton;
     fire.OnDown.Subscribe(patrol, &PoliceModeSystem::OnShootClickDown);
     fire.OnUp.Subscribe(patrol, &PoliceModeSystem::OnShootClickUp);

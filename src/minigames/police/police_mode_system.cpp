@@ -113,6 +113,7 @@ void PoliceModeSystem::UpdateGun() {
     } else if (isShooting_) {
         parts_.GunShot.Stop();
         parts_.GunShot.Play();
+        parts_.Muzzle.Flash();
         parts_.GunReloadImage.SetFill(0);
         Shoot();
         currentReload_ = 0;

@@ -2,6 +2,7 @@
 // it, chases a stolen one, locks on and shoots until it is wrecked. Each wreck scores, and the score pays at the end.
 #pragma once
 
+#include "art/props/police.h"
 #include "foundation/voices/audio_manager.h"
 #include "match/core_manager.h"
 #include "minigames/police/police_data_base.h"
@@ -46,6 +47,7 @@ public:
         Label& HintText;
         Label& HornText;
         AudioSource& GunShot;
+        art::MuzzleFlash Muzzle;  ///< At the gun on the patrol bike.
         AudioSource& SirenSfx;
         Node* SirenEffect;  ///< The lamps on the patrol bike, if it has any.
     };

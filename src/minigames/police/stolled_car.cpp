@@ -53,12 +53,20 @@ Node& AddMark(Node& parent, bool fleeing) {
     return mark;
 }
 
+Node& AddWreckSmoke(Node& parent, Vec3 size) {
+    Node& smoke = parent.AddChild("WreckSmoke", {0, size.y * 0.7f, size.z * 0.3f});
+    art::BuildWreckSmoke(smoke);
+    smoke.SetActive(false);
+    return smoke;
+}
+
 }  // namespace
 
 StolledCar::StolledCar(const LineManager& lines, std::function<float()> fleeAt)
     : MyCars(BuildBodies(GetNode())),
       AnalyseArrow(AddMark(GetNode(), false)),
       ChaseArrow(AddMark(GetNode(), true)),
+      WreckSmoke(AddWreckSmoke(GetNode(), Widest(MyCars))),
       lines_(lines),
       fleeAt_(std::move(fleeAt)),
       rayPoint_(GetNode().AddChild("RayPoint", {0, 0.6f, Widest(MyCars).z / 2 + 0.15f})),
@@ -86,6 +94,7 @@ void StolledCar::Active(int lane, float z, StolledCarType type) {
     CurrentState = State::Off;
     AnalyseArrow.SetActive(true);
     ChaseArrow.SetActive(false);
+    WreckSmoke.SetActive(false);
     GetNode().SetActive(true);
 }
 
@@ -110,6 +119,7 @@ void StolledCar::GoCrash() {
     body.SetInteger("State", 0);
     AnalyseArrow.SetActive(false);
     ChaseArrow.SetActive(false);
+    WreckSmoke.SetActive(true);
 }
 
 void StolledCar::GoLeftLine() {

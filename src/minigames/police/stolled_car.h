@@ -52,6 +52,7 @@ public:
 
     Node& AnalyseArrow;  ///< Over it while it waits to be checked,
     Node& ChaseArrow;    ///< and while it flees.
+    Node& WreckSmoke;    ///< Rises from its bonnet once it is wrecked.
 
 private:
     void Update() override;
