@@ -94,14 +94,20 @@ PoliceItemPage& AddItemPage(Node& canvas, std::unique_ptr<PoliceItemPage::List> 
     return behaviour;
 }
 
+/// The chosen patrol bike and its rider at the kerb, with the lamps lit, in place of whatever stood there.
+void ParkPatrol(Node& kerb, const PoliceDataBase::Car& patrol) {
+    kerb.DestroyChildren();
+    const art::Bike bike = art::ParkRider(kerb, patrol.Type, art::BuildPatrolRider);
+    art::DressAsPatrol(bike, patrol.Style).Beacons.SetActive(true);
+}
+
 }  // namespace
 
 Menu_PoliceVersion_Scene& BuildPoliceMenu(Node& root) {
     const PoliceDataBase& catalogue = root.AddChild("PoliceDataBase").Add<PoliceDataBase>();
     const art::StreetStage stage = art::BuildStreetStage(root);
-    const PoliceDataBase::Car& patrol = catalogue.ChosenCar();
-    const art::Bike bike = art::ParkRider(stage.Kerb, patrol.Type, art::BuildPatrolRider);
-    art::DressAsPatrol(bike, patrol.Style).Beacons.SetActive(true);
+    Node& kerb = stage.Kerb.AddChild("Patrol");
+    ParkPatrol(kerb, catalogue.ChosenCar());
     Animator& camera = art::AddCameraMoves(stage, {{art::kAvenueShot}, {kPatrolShot}});
     camera.SetInteger("State", 1);
 
@@ -115,6 +121,7 @@ Menu_PoliceVersion_Scene& BuildPoliceMenu(Node& root) {
     main.Play.OnClick.Subscribe(menu, &Menu_PoliceVersion_Scene::OnPlayGameClick);
     main.Versions.OnClick.Subscribe(menu, &Menu_PoliceVersion_Scene::OnChangeVersionClick);
     main.Close.OnClick.Subscribe(menu, &Menu_PoliceVersion_Scene::OnCloseClick);
+    cars.OnChosen.Subscribe(menu, [&kerb, &catalogue] { ParkPatrol(kerb, catalogue.ChosenCar()); });
     guns.OnChosen.Subscribe(camera, [&camera] { camera.SetTrigger("Out"); });
     return menu;
 }
