@@ -108,7 +108,7 @@ private:
     Node& sign_;
 };
 
-constexpr float kGateX = 1.3f, kGateY = 4.6f;
+constexpr float kGateX = 1.3f, kGateY = 3.8f;
 
 Shape DeliveryGate() {
     Shape gate;

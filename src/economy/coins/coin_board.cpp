@@ -15,10 +15,12 @@ constexpr float kCountingSeconds = 1;
 }  // namespace
 
 void CoinBoardPlusNumber::Active(int number, ColorBase color) {
+    number_ = GetNode().IsActive() ? engine::SaturatingAdd(number_, number) : number;
     const bool gain = color == ColorBase::Green;
-    text_.SetText((gain ? "+" : "-") + std::to_string(number));
+    text_.SetText((gain ? "+" : "-") + std::to_string(number_));
     text_.Style.Ink = gain ? theme::kLime : theme::kCoral;
     GetNode().SetActive(true);
+    motion_.Play("Float");
 }
 
 CoinBoard::CoinBoard(Parts parts, bool gamePlayBoard) : parts_(std::move(parts)), gamePlayBoard_(gamePlayBoard) {}
@@ -51,8 +53,11 @@ void CoinBoard::ChangeCoin(int balance) {
 
     if (state_ == CoinBoardState::Show || gamePlayBoard_) {
         using enum CoinBoardPlusNumber::ColorBase;
-        const auto free = std::ranges::find_if(parts_.PopUps, [](auto* popUp) { return !popUp->GetNode().IsActive(); });
-        if (free != parts_.PopUps.end()) (*free)->Active(std::abs(change), change > 0 ? Green : Red);
+        if (change > 0) {
+            parts_.Gain.Active(change, Green);
+        } else {
+            parts_.Loss.Active(-change, Red);
+        }
         parts_.Coin.SetTrigger("Hop");
     }
     // Both boards hear every change; one of them makes the sound.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "foundation/vocabulary.h"
 
 namespace game {
@@ -14,14 +12,18 @@ class CoinBoardPlusNumber : public Component {
 public:
     enum class ColorBase { Red, Green };
 
-    /// Its animation must call `End`.
-    explicit CoinBoardPlusNumber(Label& text) : text_(text) {}
+    /// `motion` plays the state "Float" and must call `End`.
+    CoinBoardPlusNumber(Label& text, Animator& motion) : text_(text), motion_(motion) {}
 
+    /// Shows the figure and floats it away. While it is still up, the new amount joins the one it shows and it floats
+    /// again from the start, so that a run of coins counts up in one place.
     void Active(int number, ColorBase color);
     void End() { GetNode().SetActive(false); }
 
 private:
     Label& text_;
+    Animator& motion_;
+    int number_ = 0;
 };
 
 enum class CoinBoardState { Hide, Show };
@@ -33,7 +35,8 @@ public:
         Animator& Motion;  ///< Follows the bool "Show".
         Animator& Coin;    ///< Hops on the trigger "Hop".
         Label& CoinText;
-        std::vector<CoinBoardPlusNumber*> PopUps;
+        CoinBoardPlusNumber& Gain;  ///< Side by side, below the board.
+        CoinBoardPlusNumber& Loss;
     };
 
     /// The match's board also shows pop-ups while hidden, since it is shown only after the change.

@@ -7,8 +7,6 @@ namespace {
 using engine::Clip;
 using engine::Ease;
 
-constexpr int kPopUps = 4;
-
 Animator& AddHoppingCoin(Node& board) {
     Node& coin = AddPicture(board, "Coin", At(anchor::kRight, {-34, 0}, {70, 70}), theme::kCoinPicture).GetNode();
     auto& animator = coin.Add<Animator>();
@@ -21,23 +19,23 @@ Animator& AddHoppingCoin(Node& board) {
     return animator;
 }
 
-/// Pop-ups that are up together lie below one another.
-CoinBoardPlusNumber& AddPopUp(Node& board, int index) {
+/// Just below the board, clear of whatever a scene puts under it. A gain and a loss that are up together lie side by
+/// side, the loss to the right.
+CoinBoardPlusNumber& AddPopUp(Node& board, bool loss) {
     constexpr float kSeconds = 1.4f;
-    const Vec3 start{-44, -58.0f - 40 * static_cast<float>(index), 0};
+    const Vec3 start{loss ? 76.f : -44.f, -50, 0};
     Label& text = theme::AddText(board, "PopUp", At(start, {200, 56}), {}, theme::Sized(theme::kOverScene, 38));
     Node& node = text.GetNode();
     node.SetActive(false);
-    auto& popUp = node.Add<CoinBoardPlusNumber>(text);
 
     auto& animator = node.Add<Animator>();
     animator.Unscaled = true;
     animator.AddState("Float", Clip::Once(kSeconds)
                                    .Scale(node, {{0, 0.4f}, {0.25f, 1, Ease::Overshoot}})
-                                   .Move(node, {{0, start}, {kSeconds, start + Vec3(0, -22, 0), Ease::Out}})
+                                   .Move(node, {{0, start}, {kSeconds, start + Vec3(0, -14, 0), Ease::Out}})
                                    .Fade(node, {{0, 1}, {kSeconds - 0.35f, 1}, {kSeconds, 0}})
-                                   .Event(kSeconds, [&popUp] { popUp.End(); }));
-    return popUp;
+                                   .Event(kSeconds, [&node] { node.SetActive(false); }));
+    return node.Add<CoinBoardPlusNumber>(text, animator);
 }
 
 }  // namespace
@@ -55,8 +53,8 @@ CoinBoard& BuildCoinBoard(Node& canvas, std::string name, bool gamePlayBoard, st
     Label& amount = theme::AddText(board, "Amount", Fill(onMore ? 70 : 24, 10, 68, 10), {},
                                    {.Size = 34, .Ink = theme::kYellow, .MinSize = 18});
 
-    CoinBoard::Parts parts{engine::AddShowMotion(board, {.SlideFrom = {0, 90}}), AddHoppingCoin(board), amount, {}};
-    for (int i = 0; i < kPopUps; ++i) parts.PopUps.push_back(&AddPopUp(board, i));
+    CoinBoard::Parts parts{engine::AddShowMotion(board, {.SlideFrom = {0, 90}}), AddHoppingCoin(board), amount,
+                           AddPopUp(board, false), AddPopUp(board, true)};
     auto& counter = board.Add<CoinBoard>(std::move(parts), gamePlayBoard);
 
     if (onMore) {

@@ -59,8 +59,9 @@ DeliveryBoard& BuildBoard(Node& root, Nissan_BoxManager& load, const Environment
     Label& count = theme::AddText(plate, "Count", Fill(14, 0, 80, 0), {}, theme::Sized(theme::kNumber, 34));
     Animator& bounce = engine::AddPulse(plate, 1.18f, 0.3f);
     bounce.SetEnabled(false);
-    Label& hint =
-        theme::AddText(canvas, "Hint", At(anchor::kTop, {0, -110}, {620, 40}), {}, theme::Sized(theme::kOverScene, 27));
+    // Low, on the road before the bike, where the eye is: up top, a post's sign would come to stand behind it.
+    Label& hint = theme::AddText(canvas, "Hint", Inside(anchor::kBottom, {0, 34}, {500, 44}), {},
+                                 theme::Sized(theme::kOverScene, 28));
     return canvas.Add<DeliveryBoard>(load, road, count, hint, bounce);
 }
 
