@@ -1,9 +1,11 @@
 #include "art/city/sky.h"
 
 #include <cmath>
+#include <map>
 
 #include "art/kit/kit.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 
 namespace game::art {
 
@@ -15,6 +17,10 @@ namespace {
 constexpr Color kHaze = Rgb(0xF1E6D4);
 /// Up to here all is haze, so that the houses at the end of the road come out of it unseen.
 constexpr float kHazeTop = 3.4f;
+/// Above and below this height the sky is one cap, which some camera looking up or down may see from any bearing.
+constexpr float kCapFrom = 30;
+/// The rest is cut into sectors of this many degrees, and only those in view are drawn.
+constexpr float kSector = 20;
 
 constexpr engine::Atmosphere kMorning{.SunDirection = kSunDirection,
                                       .Sun = {0.46f, 0.38f, 0.23f},
@@ -55,11 +61,14 @@ void Paint(Shape& sky, std::initializer_list<Spot> corners, float clearFrom = 0)
 }
 
 void PaintAir(Shape& sky) {
-    constexpr std::array<std::pair<float, Color>, 7> kBands{{{-90, kHaze},
+    // The bands stop short of the poles, so that the caps can be drawn apart from the sectors.
+    constexpr std::array<std::pair<float, Color>, 9> kBands{{{-90, kHaze},
+                                                             {-kCapFrom, kHaze},
                                                              {kHazeTop, kHaze},
                                                              {8, Rgb(0xC4E0EC)},
                                                              {14, Rgb(0x86C6F0)},
                                                              {24, Rgb(0x4FA5EA)},
+                                                             {kCapFrom, Rgb(0x489DE7)},
                                                              {45, Rgb(0x3789DE)},
                                                              {90, Rgb(0x2F78D0)}}};
     for (float left = 0; left < 360; left += 20) {
@@ -74,12 +83,12 @@ void PaintAir(Shape& sky) {
     }
 }
 
-void PaintCloud(Shape& sky, Vec2 foot, float size) {
+void PaintCloud(Shape& sky, Vec2 foot, float size, bool coarse) {
     constexpr std::array<Vec2, 4> kPuffs{{{-1.15f, 0.5f}, {1.2f, 0.45f}, {0.5f, 0.72f}, {-0.35f, 0.95f}}};  // x, radius
     constexpr Color kUnderside = Rgb(0xDDE9F5);
     for (const Vec2& puff : kPuffs) {
         const Vec2 centre = foot + Vec2(puff.x * size, 0);
-        const Outline rim = Arc(centre, puff.y * size, 180, 0, 6);
+        const Outline rim = Arc(centre, puff.y * size, 180, 0, coarse ? 4 : 6);
         const auto spot = [&](Vec2 p) {
             return Spot{p, engine::Lerp(kUnderside, engine::kWhite, (p.y - foot.y) * 2 / size)};
         };
@@ -133,7 +142,7 @@ void PaintRange(Shape& sky, const Range& range, float from, float to, float step
 /// From 0 to 1 and back in each `period`, with a sharp top at 0.
 float Peaks(float x, float period) { return std::abs(glm::fract(x / period) * 2 - 1); }
 
-void PaintAlborz(Shape& sky) {
+void PaintAlborz(Shape& sky, float coarseness) {
     const auto high = [](float bearing) {
         const float massif =
             7.5f + 2.2f * Peaks(bearing + 3, 21) + 1.1f * Peaks(bearing + 3, 6) + 0.5f * Peaks(bearing, 3.7f);
@@ -145,8 +154,8 @@ void PaintAlborz(Shape& sky) {
     const Range alborz{high, Rgb(0x8E9CCB), 8.7f, 5};
     constexpr std::array<Vec3, 5> kStretches{
         {{-180, -54, 4.5f}, {-54, -18, 2}, {-18, 18, 1}, {18, 54, 2}, {54, 180, 4.5f}}};
-    for (const Vec3& stretch : kStretches) PaintRange(sky, alborz, stretch.x, stretch.y, stretch.z);
-    PaintRange(sky, {low, Rgb(0x9C9FBF), 90, 3}, -24, 24, 2);
+    for (const Vec3& stretch : kStretches) PaintRange(sky, alborz, stretch.x, stretch.y, stretch.z * coarseness);
+    PaintRange(sky, {low, Rgb(0x9C9FBF), 90, 3}, -24, 24, 2 * coarseness);
 }
 
 /// An upright band between two heights, each with its half width: lit on the left, shaded on the right.
@@ -158,9 +167,10 @@ void PaintShaft(Shape& sky, float x, Vec2 low, Vec2 high, Color tint, float clea
     }
 }
 
-void PaintSkyline(Shape& sky) {
+void PaintSkyline(Shape& sky, float coarseness) {
     engine::RandomSource random(2);
-    for (float bearing = -180; bearing < 180; bearing += random.Range(0.7f, std::abs(bearing) < 20 ? 1.3f : 3)) {
+    for (float bearing = -180; bearing < 180;
+         bearing += random.Range(0.7f, std::abs(bearing) < 20 ? 1.3f : 3) * coarseness) {
         const float half = random.Range(0.3f, 0.6f);
         PaintShaft(sky, bearing, {half, kHazeTop}, {half, random.Range(4.2f, 5.9f)}, Rgb(0xD8CFCB), 5.4f);
     }
@@ -186,7 +196,8 @@ void PaintTower(Shape& sky) {
     }
 }
 
-Shape Sky() {
+/// A coarse sky has half as many facets on the mountains and fewer houses on the skyline.
+Shape Sky(bool coarse) {
     constexpr std::array<Vec3, 10> kClouds{{{-9.5f, 15.6f, 1.7f},
                                             {10.5f, 14, 1.4f},
                                             {-27, 19, 2.6f},
@@ -199,17 +210,17 @@ Shape Sky() {
                                             {-158, 18, 2.6f}}};
     Shape sky;
     PaintAir(sky);
-    for (const Vec3& cloud : kClouds) PaintCloud(sky, cloud, cloud.z);
-    PaintAlborz(sky);
+    for (const Vec3& cloud : kClouds) PaintCloud(sky, cloud, cloud.z, coarse);
+    PaintAlborz(sky, coarse ? 2 : 1);
     PaintTower(sky);
-    PaintSkyline(sky);
+    PaintSkyline(sky, coarse ? 1.5f : 1);
     return sky;
 }
 
 /// Gives the camera the air of the place it is in.
 class Weather : public Component {
 public:
-    Weather(Camera& camera, MeshRenderer& sky) : camera_(&camera), sky_(sky) { Apply(); }
+    Weather(Camera& camera, std::vector<MeshRenderer*> sky) : camera_(&camera), sky_(std::move(sky)) { Apply(); }
 
 private:
     void LateUpdate() override { Apply(); }
@@ -220,23 +231,61 @@ private:
         if (std::exchange(underground_, underground) == underground) return;
         camera_->Air = underground ? kUnderground : kMorning;
         camera_->Background = camera_->Air.Haze;
-        sky_.SetEnabled(!underground);
+        for (MeshRenderer* piece : sky_) piece->SetEnabled(!underground);
     }
 
     Handle<Camera> camera_;
-    MeshRenderer& sky_;
+    std::vector<MeshRenderer*> sky_;
     std::optional<bool> underground_;
 };
+
+/// The sky cut by bearing, so that a camera draws little more than it sees; the caps come last. The lowest level of
+/// detail has a coarse one.
+const std::vector<engine::MeshRef>& SkyPieces() {
+    struct Pieces {
+        std::map<bool, std::vector<engine::MeshRef>> Meshes;
+    };
+    const bool coarse = engine::Screen().GetDetail() == engine::Detail::Low;
+    std::vector<engine::MeshRef>& meshes = engine::PerRun<Pieces>().Meshes[coarse];
+    if (!meshes.empty()) return meshes;
+    const Shape whole = Sky(coarse);
+    const auto& [vertices, indices] = whole.Data;
+    constexpr int kSectors = static_cast<int>(360 / kSector);
+    std::vector<engine::MeshData> cut(kSectors + 1);
+    for (std::size_t first = 0; first < indices.size(); first += 3) {
+        Vec3 centre(0);
+        bool capped = false;
+        for (std::size_t i = first; i < first + 3; ++i) {
+            const Vec3 p = vertices[indices[i]].Position;
+            centre += p;
+            capped = capped || std::abs(p.y) > glm::length(p) * std::sin(glm::radians(kCapFrom + 1));
+        }
+        const float bearing = glm::degrees(std::atan2(centre.x, centre.z)) + 180;
+        const int sector = capped ? kSectors : std::clamp(static_cast<int>(bearing / kSector), 0, kSectors - 1);
+        engine::MeshData& piece = cut[sector];
+        for (std::size_t i = first; i < first + 3; ++i) {
+            piece.Indices.push_back(static_cast<std::uint32_t>(piece.Vertices.size()));
+            piece.Vertices.push_back(vertices[indices[i]]);
+        }
+    }
+    for (engine::MeshData& piece : cut) meshes.push_back(engine::MakeMesh(std::move(piece)));
+    return meshes;
+}
 
 }  // namespace
 
 Node& DressScene(Node& scene, Camera& camera) {
     Node& node = scene.AddChild("Sky");
-    MeshRenderer& sky = AddModel(node, "city/sky", Sky, engine::MakeMaterial({.Lit = false, .Hazed = false}));
-    sky.Backdrop = true;
-    sky.CastsShadow = false;
+    const engine::MaterialRef air = engine::MakeMaterial({.Lit = false, .Hazed = false});
+    std::vector<MeshRenderer*> pieces;
+    for (const engine::MeshRef& mesh : SkyPieces()) {
+        MeshRenderer& piece = node.Add<MeshRenderer>(mesh, air);
+        piece.Backdrop = true;
+        piece.CastsShadow = false;
+        pieces.push_back(&piece);
+    }
     camera.Far = kHazeEnd;
-    node.Add<Weather>(camera, sky);
+    node.Add<Weather>(camera, std::move(pieces));
     return node;
 }
 

@@ -18,6 +18,8 @@ namespace {
 constexpr Color kShade{0.70f, 0.74f, 0.85f};  ///< What the sky alone leaves of the light on the ground.
 constexpr float kLevelStep = 0.004f;
 constexpr float kFarDistance = 62;
+/// At low detail the town is left out where the haze has all but hidden it.
+constexpr float kLowDetailReach = kHazeEnd - 15;
 
 float Turn(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 
@@ -79,6 +81,7 @@ struct Part {
     engine::MeshRef Far;
     engine::MaterialRef Surface;
     bool CastsShadow = false;
+    bool Fades = false;  ///< Of the town, which gives way to the haze; the road runs on to its end.
 };
 
 struct TileCache {
@@ -171,16 +174,17 @@ void Tile::Show(Node& node, const std::string& name, const std::function<void(Ti
         compose(tile);
         tile.BakeGround();
         for (Half& half : tile.halves_)
-            parts.push_back({Finished(half.Near), Finished(half.Far), TownMaterial(), true});
+            parts.push_back({Finished(half.Near), Finished(half.Far), TownMaterial(), true, true});
         parts.push_back({Finished(tile.road_), nullptr, RoadMaterial()});
-        parts.push_back({Finished(tile.signs_), nullptr, SignMaterial()});
-        parts.push_back({Finished(tile.water_), nullptr, WaterMaterial()});
+        parts.push_back({Finished(tile.signs_), nullptr, SignMaterial(), false, true});
+        parts.push_back({Finished(tile.water_), nullptr, WaterMaterial(), false, true});
     }
     for (const Part& part : parts) {
         if (!part.Near) continue;
         auto& renderer = node.Add<MeshRenderer>(part.Near, part.Surface);
         renderer.FarShape = part.Far;
         renderer.FarDistance = level == Detail::Low ? kFarDistance * 0.7f : kFarDistance;
+        if (level == Detail::Low && part.Fades) renderer.CullDistance = kLowDetailReach;
         renderer.CastsShadow = part.CastsShadow;
     }
 }

@@ -1,6 +1,7 @@
 #include "art/people/cast.h"
 
 #include "art/kit/palette.h"
+#include "engine/render/screen.h"
 #include "foundation/data/enum_names.h"
 #include "foundation/data/road_kinds.h"
 
@@ -370,6 +371,10 @@ Character RiderCharacter(int index) { return Pick("rider", kRiders, index); }
 Character PassengerCharacter(PassengerType type) { return Pick("passenger", kPassengers, ToInt(type)); }
 
 Figure BuildRider(Node& node, int index) { return BuildFigure(node, RiderCharacter(index), Finish::Hero); }
+Figure BuildRidingRider(Node& node, int index) {
+    const bool low = engine::Screen().GetDetail() == engine::Detail::Low;
+    return BuildFigure(node, RiderCharacter(index), low ? Finish::Street : Finish::Hero);
+}
 Figure BuildPassenger(Node& node, PassengerType type) {
     return BuildFigure(node, PassengerCharacter(type), Finish::Street);
 }

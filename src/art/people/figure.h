@@ -75,6 +75,9 @@ struct Figure {
 
 /// Each fills `node` with a figure. An index outside the cast wraps around.
 Figure BuildRider(Node& node, int index);
+/// The rider on the bike of a ride, which the camera sees from behind: at the lowest level of detail it is finished as
+/// a passenger is.
+Figure BuildRidingRider(Node& node, int index);
 Figure BuildPassenger(Node& node, PassengerType type);
 Figure BuildVip(Node& node, int index);
 Figure BuildBeggar(Node& node);  ///< Holds a bowl out in `Joint::RightHand`.

@@ -1,6 +1,7 @@
 #include "engine/render/drawable.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/render/camera.h"
 
@@ -35,10 +36,20 @@ Frustum::Frustum(const View& view) {
     }
 }
 
-bool Frustum::Touches(Vec3 centre, Vec3 halfSize) const {
-    return std::ranges::all_of(planes_, [&](Vec4 plane) {
+namespace {
+
+bool AllAhead(std::span<const Vec4> planes, Vec3 centre, Vec3 halfSize) {
+    return std::ranges::all_of(planes, [&](Vec4 plane) {
         return glm::dot(plane, Vec4(centre, 1)) + glm::dot(glm::abs(Vec3(plane)), halfSize) >= 0;
     });
+}
+
+}  // namespace
+
+bool Frustum::Touches(Vec3 centre, Vec3 halfSize) const { return AllAhead(planes_, centre, halfSize); }
+
+bool Frustum::Faces(Vec3 centre, Vec3 halfSize) const {
+    return AllAhead(std::span(planes_).first(4), centre, halfSize);  // The last two are the near and far planes.
 }
 
 ViewBuilder::ViewBuilder(View& view, Detail level)

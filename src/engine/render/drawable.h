@@ -12,6 +12,8 @@ class Frustum {
 public:
     explicit Frustum(const View& view);
     bool Touches(Vec3 centre, Vec3 halfSize) const;
+    /// Whether the box lies in the view's directions, however near or far it is.
+    bool Faces(Vec3 centre, Vec3 halfSize) const;
 
 private:
     std::array<Vec4, 6> planes_;

@@ -63,7 +63,10 @@ void MeshRenderer::Draw(ViewBuilder& view) const {
         draw.Bones.push_back((bone && bone->IsShown() ? bone->WorldPose() : collapsed).Matrix(view.Target.Eye));
     }
 
-    if (!Backdrop) {
+    if (Backdrop) {
+        const Bounds box = Placed(Shape->GetBounds(), draw.Model);
+        if (!view.Volume.Faces(box.Centre(), box.Size() * 0.5f)) return;
+    } else {
         const Bounds extent = Extent(draw);
         draw.Distance = glm::length(glm::clamp(Vec3(0), extent.Min, extent.Max));
         draw.InView = view.Volume.Touches(extent.Centre(), extent.Size() * 0.5f);

@@ -26,7 +26,9 @@ public:
     float CullDistance = 1e9f;       ///< Not drawn beyond this.
     Detail MinDetail = Detail::Low;  ///< Not drawn below this level.
     bool CastsShadow = true;
-    bool Backdrop = false;  ///< A sky: it stands around the camera wherever that is, behind everything.
+    /// A sky: it stands around the camera wherever that is, behind everything. Left out when it lies wholly outside
+    /// the directions that the view takes in, so a large one is best cut into pieces.
+    bool Backdrop = false;
 
     /// Whether the main camera has any of it in view, walls or no walls.
     bool IsVisible() const;

@@ -19,8 +19,8 @@ CarModel::CarModel(const CarItem& bike, int rider)
 Brenzo_Ragdoll& CarModel::MakeCharacter(int rider) {
     Node& character = GetNode().AddChild("Character");
     // A patrol bike is ridden in uniform, whoever the player's rider is.
-    const art::Figure figure =
-        MainManager::Instance().IsPoliceGame ? art::BuildPatrolRider(character) : art::BuildRider(character, rider);
+    const art::Figure figure = MainManager::Instance().IsPoliceGame ? art::BuildPatrolRider(character)
+                                                                    : art::BuildRidingRider(character, rider);
     return character.Add<Brenzo_Ragdoll>(figure, Parts);
 }
 

@@ -187,9 +187,15 @@ void FlatBatcher::ShapeBox(const FlatDraw& flat, const Area& place) {
     if (style.Radius <= 0 && style.Softness <= 0 && IsLevel(flat) && Smallest(place.Size()) >= 2 * pixel) {
         return AddQuad(shape_, place);
     }
-    // Under an opaque edge the box stops short, or its colour would show in the edge's fading rim.
-    const float inset = style.EdgeColor.A >= 1 && style.Edge >= 1.5f * pixel ? pixel * 0.75f : 0;
-    AddRoundBox(shape_, {{place.Min + inset, place.Max - inset}, style.Radius - inset, pixel}, style.Softness);
+    // Under an opaque edge the box stops short, or its colour would show in the edge's fading rim. There the edge
+    // covers its outline, which needs no fading rim of its own.
+    const bool underEdge = style.EdgeColor.A >= 1 && style.Edge >= 1.5f * pixel;
+    const float inset = underEdge ? pixel * 0.75f : 0;
+    const RoundBox box{{place.Min + inset, place.Max - inset}, style.Radius - inset, pixel};
+    if (underEdge && style.Softness <= pixel && place.Min == Vec2(0) && place.Max == flat.Size) {
+        return AddHiddenEdgeBox(shape_, box);
+    }
+    AddRoundBox(shape_, box, style.Softness);
 }
 
 void FlatBatcher::ShapeGlyph(const FlatDraw& flat, GlyphKey key, Vec2 pen, float size, float outline) {

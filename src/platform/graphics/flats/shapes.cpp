@@ -24,12 +24,13 @@ struct Contour {
 class Outline {
 public:
     explicit Outline(const RoundBox& box)
-        : centre_((box.Place.Min + box.Place.Max) * 0.5f),
+        : pixel_(box.Pixel),
+          centre_((box.Place.Min + box.Place.Max) * 0.5f),
           half_(box.Place.Size() * 0.5f),
           deepest_(std::min(half_.x, half_.y)),
           radius_(std::max(std::min(box.Radius, deepest_), 0.0f)) {
-        // Enough to stay within a fifth of a pixel of the circle.
-        const float segments = std::min<float>(std::ceil(std::sqrt(radius_ / box.Pixel) * 1.25f), kMostCornerSegments);
+        // Enough to stay within half a pixel of the circle, which the fading edge hides.
+        const float segments = std::min<float>(std::ceil(std::sqrt(radius_ / box.Pixel) * 0.8f), kMostCornerSegments);
         perCorner_ = static_cast<int>(segments) + 1;
         for (int i = 0; i < perCorner_; ++i) {
             const float angle = engine::kPi / 2 * static_cast<float>(i) / std::max(segments, 1.0f);
@@ -38,6 +39,7 @@ public:
     }
 
     int Count() const { return perCorner_ * 4; }
+    float Pixel() const { return pixel_; }
 
     FlatVertex At(int index, Contour contour) const {
         constexpr std::array<Vec2, 4> kCorners{{{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}};
@@ -51,18 +53,30 @@ public:
     }
 
 private:
+    float pixel_;
     Vec2 centre_, half_;
     float deepest_, radius_;
     int perCorner_;
     std::array<Vec2, kMostCornerSegments + 1> arc_;
 };
 
+/// Leaves out the quad where it has no area: where corners meet without a straight side between them, as on a disc.
+void AddCell(Triangles& out, const FlatVertex& a, const FlatVertex& b, const FlatVertex& c, const FlatVertex& d,
+             float pixel) {
+    const float least = pixel * pixel * 1e-4f;
+    const auto area = [](Vec2 p, Vec2 q, Vec2 r) {
+        return std::abs((q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x));
+    };
+    if (area(a.Position, b.Position, c.Position) > least) out.insert(out.end(), {a, b, c});
+    if (area(c.Position, b.Position, d.Position) > least) out.insert(out.end(), {c, b, d});
+}
+
 void AddBands(Triangles& out, const Outline& outline, std::span<const Contour> contours) {
     for (std::size_t band = 0; band + 1 < contours.size(); ++band) {
         FlatVertex a = outline.At(0, contours[band]), b = outline.At(0, contours[band + 1]);
         for (int i = 1; i <= outline.Count(); ++i) {
             const FlatVertex c = outline.At(i, contours[band]), d = outline.At(i, contours[band + 1]);
-            out.insert(out.end(), {a, b, c, c, b, d});
+            AddCell(out, a, b, c, d, outline.Pixel());
             a = c;
             b = d;
         }
@@ -75,7 +89,7 @@ void AddInside(Triangles& out, const Outline& outline, Contour contour) {
     for (int left = top, right = top + outline.Count() - 1; left + 1 < right; ++left, --right) {
         const FlatVertex a = outline.At(left, contour), b = outline.At(right, contour);
         const FlatVertex c = outline.At(left + 1, contour), d = outline.At(right - 1, contour);
-        out.insert(out.end(), {a, b, c, c, b, d});
+        AddCell(out, a, b, c, d, outline.Pixel());
     }
 }
 
@@ -130,9 +144,11 @@ void AddRoundBox(Triangles& out, const RoundBox& box, float softness) {
     if (softness <= box.Pixel) return add(Outline(box), {{-box.Pixel / 2, 0}, {box.Pixel / 2, 1}});
 
     // A blurred outline has no sharp corners, and hides coarse ones.
-    const Outline blurred({box.Place, std::max(box.Radius, softness), box.Pixel * 2});
+    const Outline blurred({box.Place, std::max(box.Radius, softness), std::max(box.Pixel * 2, softness / 8)});
     add(blurred, {{0, 0}, {softness * 0.25f, 0.14f}, {softness * 0.75f, 0.86f}, {softness, 1}});
 }
+
+void AddHiddenEdgeBox(Triangles& out, const RoundBox& box) { AddInside(out, Outline(box), {0, 1}); }
 
 void AddRing(Triangles& out, const RoundBox& box, float width) {
     const float fade = box.Pixel / 2;

@@ -34,6 +34,8 @@ struct RoundBox {
 void AddQuad(Triangles& out, const Area& place, const Area& uv = {});
 /// The outline fades over a pixel, or inwards over `softness` when that is more.
 void AddRoundBox(Triangles& out, const RoundBox& box, float softness = 0);
+/// With a hard outline, for a box whose outline lies under something opaque.
+void AddHiddenEdgeBox(Triangles& out, const RoundBox& box);
 /// A line of that width just inside the outline.
 void AddRing(Triangles& out, const RoundBox& box, float width);
 
