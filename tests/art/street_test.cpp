@@ -1,5 +1,7 @@
 #include "art/city/street.h"
 
+#include <tuple>
+
 #include "art/cars/car.h"
 #include "art/city/sky.h"
 #include "art/props/hazards.h"
@@ -32,7 +34,8 @@ protected:
 TEST_F(StreetArtTest, TheStreetKeepsToItsBudgetAllAlong) {
     Camera& camera = Root().AddChild("Camera").Add<Camera>();
     DressScene(Root(), camera);
-    for (const auto& [quality, budget] : {std::pair{2, 38'000}, {6, 18'000}}) {
+    // The lowest level cuts the town into more pieces, to draw less beside and behind the camera.
+    for (const auto& [quality, budget, calls] : {std::tuple{2, 38'000, 35u}, {6, 18'000, 45u}}) {
         engine::Screen().QualityLevel = quality;
         Node& road = Root().AddChild("Road");
         const float end = LayStreet(road);
@@ -49,7 +52,7 @@ TEST_F(StreetArtTest, TheStreetKeepsToItsBudgetAllAlong) {
         }
         EXPECT_GT(mostTriangles, budget / 2);
         EXPECT_LE(mostTriangles, budget);
-        EXPECT_LE(mostCalls, 35u);
+        EXPECT_LE(mostCalls, calls);
         road.SetActive(false);
     }
 }

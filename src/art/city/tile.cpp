@@ -94,19 +94,24 @@ engine::MeshRef Finished(Shape& shape) {
 
 }  // namespace
 
-Tile::Half& Tile::HalfAt(float z) { return halves_[z < kTileLength / 2 ? 0 : 1]; }
+Tile::Tile(Detail level) : level_(level), stretches_(level == Detail::Low ? 4 : 2) {}
+
+Tile::Stretch& Tile::StretchAt(float z) {
+    const int count = static_cast<int>(stretches_.size());
+    return stretches_[std::clamp(static_cast<int>(z / kTileLength * static_cast<float>(count)), 0, count - 1)];
+}
 
 void Tile::Add(const Scenery& scenery) {
     const Shape& body = scenery.Bulk.TriangleCount() > 0   ? scenery.Bulk
                         : scenery.Trim.TriangleCount() > 0 ? scenery.Trim
                                                            : scenery.Props;
-    Half& half = HalfAt(body.GetBounds().Centre().z);
+    Stretch& stretch = StretchAt(body.GetBounds().Centre().z);
     // What juts out comes first, so that the wall behind it need not be shaded.
-    if (level_ != Detail::Low) half.Near += scenery.Props;
-    half.Near += level_ == Detail::Low && scenery.CoarseAtLowDetail ? scenery.Coarse : scenery.Trim;
-    half.Near += scenery.Bulk;
-    half.Far += scenery.Coarse;
-    half.Far += scenery.Bulk;
+    if (level_ != Detail::Low) stretch.Near += scenery.Props;
+    stretch.Near += level_ == Detail::Low && scenery.CoarseAtLowDetail ? scenery.Coarse : scenery.Trim;
+    stretch.Near += scenery.Bulk;
+    stretch.Far += scenery.Coarse;
+    stretch.Far += scenery.Bulk;
     signs_ += scenery.Signs;
 
     ground_.insert(ground_.end(), scenery.Ground.begin(), scenery.Ground.end());
@@ -158,11 +163,11 @@ void Tile::BakeGround() {
             road_ += lit;
             continue;
         }
-        Half& half = HalfAt((box.y + box.w) / 2);
-        half.Near += shaded;
-        half.Near += lit;
-        if (patch.Level == 0 && level_ != Detail::Low) half.Far += shaded;
-        half.Far += lit;
+        Stretch& stretch = StretchAt((box.y + box.w) / 2);
+        stretch.Near += shaded;
+        stretch.Near += lit;
+        if (patch.Level == 0 && level_ != Detail::Low) stretch.Far += shaded;
+        stretch.Far += lit;
     }
 }
 
@@ -173,8 +178,8 @@ void Tile::Show(Node& node, const std::string& name, const std::function<void(Ti
         Tile tile(level);
         compose(tile);
         tile.BakeGround();
-        for (Half& half : tile.halves_)
-            parts.push_back({Finished(half.Near), Finished(half.Far), TownMaterial(), true, true});
+        for (Stretch& stretch : tile.stretches_)
+            parts.push_back({Finished(stretch.Near), Finished(stretch.Far), TownMaterial(), true, true});
         parts.push_back({Finished(tile.road_), nullptr, RoadMaterial()});
         parts.push_back({Finished(tile.signs_), nullptr, SignMaterial(), false, true});
         parts.push_back({Finished(tile.water_), nullptr, WaterMaterial(), false, true});

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "art/city/scenery.h"
 #include "engine/render/frame.h"
@@ -17,7 +18,7 @@ inline constexpr std::array kSides{kLeftSide, kRightSide};
 /// A tile that is being put together, in the tile's own space.
 class Tile {
 public:
-    explicit Tile(engine::Detail level) : level_(level) {}
+    explicit Tile(engine::Detail level);
 
     void Add(const Scenery& scenery);
     /// Adds it with its front to the road, `distance` from the middle, and its origin at `z`.
@@ -29,17 +30,18 @@ public:
     static void Show(Node& node, const std::string& name, const std::function<void(Tile&)>& compose);
 
 private:
-    /// Each half of the length is dropped from view and made simple by itself.
-    struct Half {
+    /// Each stretch of the length is dropped from view and made simple by itself. At low detail they are shorter, so
+    /// that less of what stands beside and behind the camera is drawn.
+    struct Stretch {
         Shape Near;
         Shape Far;
     };
 
-    Half& HalfAt(float z);
+    Stretch& StretchAt(float z);
     void BakeGround();
 
     engine::Detail level_;
-    std::array<Half, 2> halves_;
+    std::vector<Stretch> stretches_;
     Shape road_;
     Shape signs_;
     Shape water_;

@@ -144,7 +144,7 @@ void AddRoundBox(Triangles& out, const RoundBox& box, float softness) {
     if (softness <= box.Pixel) return add(Outline(box), {{-box.Pixel / 2, 0}, {box.Pixel / 2, 1}});
 
     // A blurred outline has no sharp corners, and hides coarse ones.
-    const Outline blurred({box.Place, std::max(box.Radius, softness), std::max(box.Pixel * 2, softness / 8)});
+    const Outline blurred({box.Place, std::max(box.Radius, softness), std::max(box.Pixel * 2, softness / 4)});
     add(blurred, {{0, 0}, {softness * 0.25f, 0.14f}, {softness * 0.75f, 0.86f}, {softness, 1}});
 }
 
