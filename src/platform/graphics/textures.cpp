@@ -12,6 +12,7 @@
 namespace platform {
 namespace {
 
+using engine::IVec2;
 using engine::Pixels;
 
 constexpr float kLargestSide = 2048;
@@ -25,13 +26,59 @@ Pixels Premultiplied(Pixels pixels) {
     return pixels;
 }
 
+/// Where a texel of a level half the size samples the level above, along one side: the first of the two texels that it
+/// blends, and the second one's weight in 256ths.
+struct Tap {
+    int From;
+    int Weight;
+};
+
+std::vector<Tap> Taps(int from, int to) {
+    std::vector<Tap> taps(to);
+    for (int i = 0; i < to; ++i) {
+        const float along = (static_cast<float>(i) + 0.5f) / static_cast<float>(to) * static_cast<float>(from);
+        const int at = static_cast<int>(std::lround(along * 256)) - 128;
+        taps[i] = {std::clamp(at >> 8, 0, from - 1), at & 255};
+    }
+    return taps;
+}
+
+/// The next level of a mip chain, filtered as the driver's own linear sampling would: two blends across, one down.
+Pixels HalfSize(const Pixels& level) {
+    const IVec2 from = level.Size;
+    const IVec2 to = glm::max(from / 2, IVec2(1));
+    const std::vector<Tap> across = Taps(from.x, to.x), down = Taps(from.y, to.y);
+    const auto texel = [&](int x, int y, int c) { return int{level.Rgba[(std::ptrdiff_t{y} * from.x + x) * 4 + c]}; };
+    const auto blend = [](int a, int b, int weight) { return (a * (256 - weight) + b * weight + 128) >> 8; };
+    Pixels half{to, std::vector<std::uint8_t>(std::size_t{4} * to.x * to.y)};
+    std::uint8_t* out = half.Rgba.data();
+    for (const Tap& row : down) {
+        const int below = std::min(row.From + 1, from.y - 1);
+        for (const Tap& column : across) {
+            const int right = std::min(column.From + 1, from.x - 1);
+            for (int c = 0; c < 4; ++c) {
+                const int top = blend(texel(column.From, row.From, c), texel(right, row.From, c), column.Weight);
+                const int bottom = blend(texel(column.From, below, c), texel(right, below, c), column.Weight);
+                *out++ = static_cast<std::uint8_t>(blend(top, bottom, row.Weight));
+            }
+        }
+    }
+    return half;
+}
+
 bool Upload(GLuint texture, const Pixels& pixels) {
     if (pixels.Rgba.empty() || std::ssize(pixels.Rgba) != std::ptrdiff_t{4} * pixels.Size.x * pixels.Size.y)
         return false;
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Size.x, pixels.Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.Rgba.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // Made here rather than by the driver, which on a software rasteriser compiles shaders for it.
+    Pixels level;
+    for (int index = 1; (index == 1 ? pixels : level).Size != IVec2(1); ++index) {
+        level = HalfSize(index == 1 ? pixels : level);
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.Size.x, level.Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.Rgba.data());
+    }
     // Blending two levels would double the cost of every fetch.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     return true;
