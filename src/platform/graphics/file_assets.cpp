@@ -1,5 +1,7 @@
 #include "platform/graphics/file_assets.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "platform/graphics/fonts.h"
@@ -33,7 +35,7 @@ FileAssets::FileAssets(const std::string& folder) : fonts_(std::make_unique<Font
     std::error_code noFolder;  // Then each picture is reported as missing where it is used.
     for (const auto& file : std::filesystem::recursive_directory_iterator(pictures, noFolder)) {
         if (file.path().extension() != ".svg") continue;
-        files_[file.path().lexically_relative(pictures).replace_extension()] = file.path();
+        files_[file.path().lexically_relative(pictures).replace_extension()] = {.Path = file.path()};
     }
 }
 
@@ -47,8 +49,15 @@ std::optional<Pixels> FileAssets::LoadPicture(const std::string& name) { return 
 
 std::optional<Pixels> FileAssets::LoadPicture(const std::string& name, float scale) {
     if (const auto icon = fonts_->Icon(name)) return IconPixels(*fonts_, *icon, static_cast<int>(kIconSize * scale));
-    const auto file = files_.find(name);
-    return file == files_.end() ? std::nullopt : RasteriseSvg(file->second, scale);
+    const auto found = files_.find(name);
+    if (found == files_.end()) return std::nullopt;
+    File& file = found->second;
+    if (scale != 1 && file.OwnWidth == 0 && !LoadPicture(name, 1)) return std::nullopt;
+    const int width =
+        scale == 1 ? 0 : std::max(1, static_cast<int>(std::lround(static_cast<float>(file.OwnWidth) * scale)));
+    std::optional<Pixels> pixels = RasteriseSvg(file.Path, width);
+    if (pixels && scale == 1) file.OwnWidth = pixels->Size.x;
+    return pixels;
 }
 
 std::optional<Pixels> FileAssets::DecodePicture(std::string_view bytes, int maxPixels) {

@@ -29,7 +29,11 @@ public:
 
 private:
     std::unique_ptr<Fonts> fonts_;
-    std::unordered_map<std::string, std::string> files_;  ///< Paths by picture name.
+    struct File {
+        std::string Path;
+        int OwnWidth = 0;  ///< Known once it has been rasterised at its own size.
+    };
+    std::unordered_map<std::string, File> files_;  ///< By picture name.
 };
 
 }  // namespace platform

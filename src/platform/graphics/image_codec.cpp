@@ -55,14 +55,9 @@ std::optional<std::uint64_t> JpegArea(std::string_view bytes) {
 
 }  // namespace
 
-std::optional<Pixels> RasteriseSvg(const std::string& path, float scale) {
-    const auto load = [&path](int width) {
-        const Stream file(SDL_RWFromFile(path.c_str(), "rb"));
-        return Surface(file ? IMG_LoadSizedSVG_RW(file.get(), width, 0) : nullptr);
-    };
-    const Surface plain = load(0);
-    if (!plain || scale == 1) return ToPixels(plain);
-    return ToPixels(load(std::max(1, static_cast<int>(std::lround(static_cast<float>(plain->w) * scale)))));
+std::optional<Pixels> RasteriseSvg(const std::string& path, int width) {
+    const Stream file(SDL_RWFromFile(path.c_str(), "rb"));
+    return ToPixels(Surface(file ? IMG_LoadSizedSVG_RW(file.get(), width, 0) : nullptr));
 }
 
 std::optional<Pixels> DecodeImage(std::string_view bytes, int maxPixels) {

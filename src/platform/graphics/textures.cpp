@@ -21,6 +21,7 @@ constexpr int kFramesKeptUnused = 3600;
 Pixels Premultiplied(Pixels pixels) {
     std::vector<std::uint8_t>& bytes = pixels.Rgba;
     for (std::size_t at = 0; at + 3 < bytes.size(); at += 4) {
+        if (bytes[at + 3] == 255) continue;  // Most pixels, which it would leave as they are.
         for (std::size_t c = 0; c < 3; ++c) bytes[at + c] = (bytes[at + c] * bytes[at + 3] + 127) / 255;
     }
     return pixels;
@@ -47,19 +48,20 @@ std::vector<Tap> Taps(int from, int to) {
 Pixels HalfSize(const Pixels& level) {
     const IVec2 from = level.Size;
     const IVec2 to = glm::max(from / 2, IVec2(1));
-    const std::vector<Tap> across = Taps(from.x, to.x), down = Taps(from.y, to.y);
-    const auto texel = [&](int x, int y, int c) { return int{level.Rgba[(std::ptrdiff_t{y} * from.x + x) * 4 + c]}; };
+    const std::vector<Tap> acrosses = Taps(from.x, to.x), downs = Taps(from.y, to.y);
     const auto blend = [](int a, int b, int weight) { return (a * (256 - weight) + b * weight + 128) >> 8; };
     Pixels half{to, std::vector<std::uint8_t>(std::size_t{4} * to.x * to.y)};
     std::uint8_t* out = half.Rgba.data();
-    for (const Tap& row : down) {
-        const int below = std::min(row.From + 1, from.y - 1);
-        for (const Tap& column : across) {
-            const int right = std::min(column.From + 1, from.x - 1);
+    const auto row = [&](int y) { return level.Rgba.data() + std::ptrdiff_t{4} * from.x * y; };
+    for (const Tap& down : downs) {
+        const std::uint8_t* top = row(down.From);
+        const std::uint8_t* bottom = row(std::min(down.From + 1, from.y - 1));
+        for (const Tap& across : acrosses) {
+            const int left = 4 * across.From, right = 4 * std::min(across.From + 1, from.x - 1);
             for (int c = 0; c < 4; ++c) {
-                const int top = blend(texel(column.From, row.From, c), texel(right, row.From, c), column.Weight);
-                const int bottom = blend(texel(column.From, below, c), texel(right, below, c), column.Weight);
-                *out++ = static_cast<std::uint8_t>(blend(top, bottom, row.Weight));
+                const int upper = blend(top[left + c], top[right + c], across.Weight);
+                const int lower = blend(bottom[left + c], bottom[right + c], across.Weight);
+                *out++ = static_cast<std::uint8_t>(blend(upper, lower, down.Weight));
             }
         }
     }
