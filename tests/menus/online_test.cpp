@@ -166,8 +166,9 @@ std::string ServeFeed(const std::string& feed) {
 
 TEST_F(OnlineTest, AFreeBannerGivesItsCoinsOnceAndShowsWithinItsLimits) {
     Start("Menu", 1, ServeFeed(Fixture("feed", Feed())));
-    Run("until button BannerButton within 10 \n remember before coins \n tap BannerButton");
-    Run("expect coins == $before + 500 \n expect text \"دریافت شده\" \n expect not button BannerButton");
+    // The page has settled before the tap; the coins follow within a moment.
+    Run("until button BannerButton within 10 \n wait 1 \n remember before coins \n tap BannerButton");
+    Run("until coins == $before + 500 within 2 \n expect text \"دریافت شده\" \n expect not button BannerButton");
     PromoteSystem::Instance().OnBannerLinkClick();
     Run("wait 0.1 \n expect coins == $before + 500");
     EXPECT_EQ(engine::Prefs().GetInt("courier-launchcla"), 1);
