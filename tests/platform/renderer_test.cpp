@@ -137,6 +137,38 @@ TEST_F(RendererTest, TheSunCastsShadowsOnlyAtTheHighLevel) {
     EXPECT_LT(At(80, 50).R, sunlit.R - 0.25f);
 }
 
+TEST_F(RendererTest, EdgesOfTheViewsAreSmoothedExceptAtTheLowestLevel) {
+    AddCamera(Root());
+    Node& turned = Root().AddChild("Turned", {0, 0, 5});
+    turned.SetLocalEuler({0, 0, 12});
+    AddUnlit(turned, {}, Square(3));
+    const auto count = [this](auto&& which) {
+        int pixels = 0;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) pixels += which(At(x, y));
+        }
+        return pixels;
+    };
+    const auto isGrey = [](Color c) { return c != kBlack && c != kWhite; };
+
+    Screen().QualityLevel = 6;
+    DrawScene();
+    EXPECT_EQ(count(isGrey), 0);
+    const int white = count([](Color c) { return c == kWhite; });
+
+    Screen().QualityLevel = 2;
+    DrawScene();
+    // Along each of the four sides, about 60 pixels long, most steps are blended away.
+    EXPECT_GT(count(isGrey), 4 * 40);
+    EXPECT_EQ(At(50, 50), kWhite);
+    EXPECT_EQ(At(5, 5), kBlack);
+    float brightness = 0;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) brightness += At(x, y).R;
+    }
+    EXPECT_NEAR(brightness, white, 0.02f * white);  // Blending moves no light from one side of an edge to the other.
+}
+
 TEST_F(RendererTest, FillsMasksAndCornersCutABox) {
     struct Case {
         FlatDraw Flat;

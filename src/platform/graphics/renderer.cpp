@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/graphics/edge_smoother.h"
 #include "platform/graphics/file_assets.h"
 #include "platform/graphics/flats/flat_painter.h"
 #include "platform/graphics/gl_surface.h"
@@ -16,18 +17,12 @@ namespace {
 
 using namespace engine;
 
+/// For staged pictures, which are drawn once and keep their smoothed outline in their alpha.
 constexpr int kSamples = 4;
 constexpr GLuint kWindowFramebuffer = 0;
 
-/// Smoothed pixels can be resolved only into a buffer of their own format.
-GLenum WindowFormat() {
-    GLint alphaBits = 0;
-    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
-    return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
-}
-
-GLuint Resized(std::optional<gl::Target>& target, IVec2 size, GLenum format, int samples) {
-    if (!target || target->Size() != size) target.emplace(size, format, samples);
+GLuint Resized(std::optional<gl::Target>& target, IVec2 size) {
+    if (!target || target->Size() != size) target.emplace(size, GL_RGBA8, 0);
     return target->Id();
 }
 
@@ -46,7 +41,6 @@ Pixels Read(GLuint framebuffer, IVec2 size) {
 struct Renderer::State {
     State(FileAssets& assets, std::unique_ptr<GlSurface> hiddenSurface)
         : HiddenSurface(std::move(hiddenSurface)),
-          Format(HiddenSurface ? GL_RGBA8 : WindowFormat()),
           Images(assets, [this](const PictureLibrary::Entry& entry) { return Photograph(entry); }),
           Views(Images, Stats),
           Flats(assets.GetFonts(), Images, Stats) {
@@ -61,16 +55,29 @@ struct Renderer::State {
         for (const FlatDraw& flat : frame.Flats) Images.Prepare(flat.Style.Picture);
     }
 
-    /// The views go to `canvas` and from there, if that is another buffer, to `output`. The flats smooth their own
-    /// edges, so they are spared the cost of several samples.
-    void Paint(const Frame& frame, GLuint canvas, GLuint output, Color blank) {
-        Views.Paint(frame, canvas, blank);
-        if (canvas != output) {
-            const IVec2 size = frame.Size;
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, output);
-            glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    /// How the views' edges are smoothed. The flats smooth their own, so they are spared the cost in any case.
+    enum class Smoothing { None, Samples, Pass };
+
+    void Paint(const Frame& frame, GLuint output, Color blank, Smoothing smoothing) {
+        if (frame.Views.empty()) smoothing = Smoothing::None;
+        const IVec2 size = frame.Size;
+        switch (smoothing) {
+            case Smoothing::None: Views.Paint(frame, output, blank); break;
+            case Smoothing::Samples: {
+                const gl::Target smoothed(size, GL_RGBA8, kSamples);
+                Views.Paint(frame, smoothed.Id(), blank);
+                glBindFramebuffer(GL_DRAW_FRAMEBUFFER, output);
+                glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+                break;
+            }
+            case Smoothing::Pass:
+                Views.Paint(frame, Edges.Canvas(size), blank);
+                Edges.Smooth(output);
+                ++Stats.DrawCalls;
+                ++Stats.Triangles;
+                break;
         }
-        Flats.Paint(frame.Flats, frame.Size);
+        Flats.Paint(frame.Flats, size);
     }
 
     Pixels Photograph(const PictureLibrary::Entry& entry) {
@@ -78,24 +85,22 @@ struct Renderer::State {
         Pictures().Photograph(entry, [&](const Frame& frame) {
             PreparePictures(frame);
             const gl::Target output(frame.Size, GL_RGBA8, 0);
-            std::optional<gl::Target> smoothed;
-            Paint(frame, frame.Views.empty() ? output.Id() : Resized(smoothed, frame.Size, GL_RGBA8, kSamples),
-                  output.Id(), kClear);
+            Paint(frame, output.Id(), kClear, Smoothing::Samples);
             pixels = Read(output.Id(), frame.Size);
         });
         return pixels;
     }
 
-    GLuint Output() { return HiddenSurface ? Resized(Offscreen, Size, Format, 0) : kWindowFramebuffer; }
+    GLuint Output() { return HiddenSurface ? Resized(Offscreen, Size) : kWindowFramebuffer; }
 
     std::unique_ptr<GlSurface> HiddenSurface;  ///< Null in a window. First, so that it outlives all that needs it.
-    GLenum Format;
     IVec2 Size{1};
     DrawStats Stats;
     Textures Images;
     ViewPainter Views;
     FlatPainter Flats;
-    std::optional<gl::Target> Offscreen, Smoothed;
+    EdgeSmoother Edges;
+    std::optional<gl::Target> Offscreen;
 };
 
 Renderer::Renderer(FileAssets& assets) : state_(std::make_unique<State>(assets, std::make_unique<GlSurface>())) {}
@@ -112,8 +117,7 @@ DrawStats Renderer::Draw(const Frame& frame) {
     state.Size = frame.Size;
 
     const GLuint output = state.Output();
-    const bool smoothed = frame.Level != Detail::Low && !frame.Views.empty();
-    state.Paint(frame, smoothed ? Resized(state.Smoothed, frame.Size, state.Format, kSamples) : output, output, kBlack);
+    state.Paint(frame, output, kBlack, frame.Level == Detail::Low ? State::Smoothing::None : State::Smoothing::Pass);
 
     state.Views.EndFrame();
     state.Images.EndFrame();
