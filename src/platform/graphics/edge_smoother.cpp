@@ -116,8 +116,8 @@ EdgeSmoother::EdgeSmoother()
 }
 
 gl::Name EdgeSmoother::Canvas(engine::IVec2 size) {
-    if (smoothed_ && smoothed_->Size() == size) return framebuffer_;
-    smoothed_.emplace(size, GL_RGBA8, 0);
+    if (size == size_) return framebuffer_;
+    size_ = size;
     glBindTexture(GL_TEXTURE_2D, color_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -133,9 +133,8 @@ gl::Name EdgeSmoother::Canvas(engine::IVec2 size) {
 }
 
 void EdgeSmoother::Smooth(gl::Name framebuffer) {
-    const engine::IVec2 size = smoothed_->Size();
-    glBindFramebuffer(GL_FRAMEBUFFER, smoothed_->Id());
-    glViewport(0, 0, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size_.x, size_.y);
     for (const GLenum capability : {GL_BLEND, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(capability);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, color_);
@@ -147,15 +146,12 @@ void EdgeSmoother::Smooth(gl::Name framebuffer) {
     glDepthFunc(GL_ALWAYS);
     for (const gl::Program* program : {&marker_, &smoother_}) {
         program->Use();
-        glUniform2i(program->Uniform("uLast"), size.x - 1, size.y - 1);
+        glUniform2i(program->Uniform("uLast"), size_.x - 1, size_.y - 1);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         glDepthMask(false);
         glDepthFunc(GL_GREATER);
     }
     glDisable(GL_DEPTH_TEST);
-
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 }  // namespace platform

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/core/math.h"
 #include "platform/graphics/gl.h"
 
@@ -17,7 +15,8 @@ public:
 
     /// The colour and depth to draw into, at `size`. Its pixels last until the next call.
     gl::Name Canvas(engine::IVec2 size);
-    /// Draws the canvas, smoothed, over the whole of `framebuffer`, and leaves depth testing off.
+    /// Draws the canvas, smoothed, over the whole of `framebuffer`, whose depths it uses up, and leaves depth testing
+    /// off.
     void Smooth(gl::Name framebuffer);
 
 private:
@@ -26,7 +25,7 @@ private:
     gl::Texture color_;
     gl::Renderbuffer depth_;
     gl::Framebuffer framebuffer_;
-    std::optional<gl::Target> smoothed_;
+    engine::IVec2 size_{0};
 };
 
 }  // namespace platform
