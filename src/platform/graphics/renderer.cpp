@@ -73,8 +73,8 @@ struct Renderer::State {
             case Smoothing::Pass:
                 Views.Paint(frame, Edges.Canvas(size), blank);
                 Edges.Smooth(output);
-                ++Stats.DrawCalls;
-                ++Stats.Triangles;
+                Stats.DrawCalls += 2;  // One triangle each.
+                Stats.Triangles += 2;
                 break;
         }
         Flats.Paint(frame.Flats, size);
