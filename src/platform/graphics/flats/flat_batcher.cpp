@@ -65,7 +65,8 @@ int LevelOf(const Textures::Picture& picture, Vec2 pixels) {
     const Vec2 texels = picture.OwnSize * picture.Scale;
     const float lambda = std::log2(Largest(texels / pixels)) + kLevelBias;
     const int deepest = static_cast<int>(std::log2(Largest(texels)));
-    return lambda <= 0.5f ? 0 : std::min(static_cast<int>(std::ceil(lambda + 0.5f)) - 1, deepest);
+    if (!(lambda > 0.5f)) return 0;
+    return std::min(static_cast<int>(std::ceil(std::min(lambda, 30.0f) + 0.5f)) - 1, deepest);
 }
 
 /// Whole pixels of the screen that an opaque plain box covers with nothing of what lies beneath showing through.
