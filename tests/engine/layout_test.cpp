@@ -27,12 +27,15 @@ protected:
 TEST_F(LayoutTest, RectanglesKeepToTheirAnchorsOnEveryShapeOfScreen) {
     const Rect& corner = AddRect(Page, "Corner", Inside(anchor::kTopRight, {20, 10}, {100, 50})).Get<Rect>();
     const Rect& rest = AddRect(Page.AddChild("NoRect"), "Rest", Fill(10, 20, 30, 40)).Get<Rect>();
+    const Rect& band = AddRect(rest.GetNode(), "Band", TopBand(40, 0, 5)).Get<Rect>();
 
     Screen().Size = {640, 480};
     EXPECT_EQ(corner.OnScreen(), (ScreenRect{{580, 5}, {630, 30}}));
     EXPECT_EQ(rest.ActualSize(), Vec2(1240, 900));
+    EXPECT_EQ(band.ActualSize(), Vec2(1230, 40));
     Screen().Size = {1680, 720};
     EXPECT_EQ(rest.OnScreen(), (ScreenRect{{10, 20}, {1650, 680}}));
+    EXPECT_EQ(band.ActualSize(), Vec2(1630, 40));
     EXPECT_EQ(corner.FromScreen({1620, 30}), Vec2(10, 5));
 }
 

@@ -68,7 +68,7 @@ void Label::Check() {
     if (Foreign || checkedStyle_ == Style) return;
     checkedStyle_ = Style;
 
-    const Vec2 box = PlacementOf(GetNode()).Size;
+    const Vec2 box = SizeOf(GetNode());
     const TextLayout& layout = LayoutIn(box);
     if (layout.Missing) {
         ReportProblem(fmt::format("{}: no font has U+{:04X}", GetNode().Path(), std::uint32_t{*layout.Missing}));

@@ -105,6 +105,18 @@ Placement PlacementOf(const Node& node) {
     return rect ? parent.Within(*rect) : parent;
 }
 
+Vec2 SizeOf(const Node& node) {
+    const bool top = !node.Parent() || node.Find<Canvas>();
+    const auto parentSize = [&] { return top ? CanvasSize() : SizeOf(*node.Parent()); };
+    const Rect* rect = node.Find<Rect>();
+    if (!rect) return parentSize();
+    // A rectangle pinned to one point of its parent has its own size, whatever the parent's; interface code asks for
+    // sizes in every step, so this spares the climb to the canvas for most of them.
+    const Vec2 spread = rect->AnchorMax - rect->AnchorMin;
+    const Vec2 span = spread == Vec2(0) ? Vec2(0) : spread * parentSize();
+    return glm::max(span + rect->Size, Vec2(0));
+}
+
 void RegisterCanvas(Canvas& canvas) {
     auto& all = PerRun<KnownCanvases>().All;
     std::erase_if(all, [](const Handle<Canvas>& known) { return !known; });

@@ -32,6 +32,8 @@ bool Overlap(const ScreenRect& a, const ScreenRect& b);
 Placement SheetPlacement(Vec2 pixels, float scale);
 /// The placement of a node on the present screen.
 Placement PlacementOf(const Node& node);
+/// `PlacementOf(node).Size`, for less: it climbs only as far as the anchors spread the parent's size.
+Vec2 SizeOf(const Node& node);
 
 /// Makes a canvas known to `WalkCanvases`, for as long as it lives.
 void RegisterCanvas(Canvas& canvas);

@@ -53,7 +53,7 @@ void Rect::SetPlace(const Place& place) {
     SetPosition(place.Position);
 }
 
-Vec2 Rect::ActualSize() const { return PlacementOf(GetNode()).Size; }
+Vec2 Rect::ActualSize() const { return SizeOf(GetNode()); }
 
 glm::mat3x2 Rect::ToScreen() const { return PlacementOf(GetNode()).ToScreen; }
 
