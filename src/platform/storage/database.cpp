@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -40,6 +41,7 @@ public:
         (Bind(++index, parameters), ...);
         NextRow();
         sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);  // The texts bound may end before the next run.
     }
 
     bool NextRow() {
@@ -97,19 +99,38 @@ engine::StoredValues Database::ReadAll() {
     return values;
 }
 
+struct Database::Writing {
+    explicit Writing(Database& database)
+        : Begin(database, "BEGIN IMMEDIATE"),
+          MakeTable(database, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)"),
+          End(database, "COMMIT") {}
+
+    Statement Begin, MakeTable, End;
+    // These two can only be made once the table is there.
+    std::optional<Statement> Put, Remove;
+};
+
+Database::~Database() = default;
+
 void Database::Write(const engine::StoredChanges& changes) {
-    Statement(*this, "BEGIN IMMEDIATE").Run();
-    Statement(*this, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)").Run();
-    Statement put(*this, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
-    Statement remove(*this, "DELETE FROM prefs WHERE key = ?");
+    if (!writing_) writing_ = std::make_unique<Writing>(*this);
+    Writing& writing = *writing_;
+    writing.Begin.Run();
+    writing.MakeTable.Run();
+    // Changing the value in its row leaves the key's index as it was, so a step's commit writes one page, not two.
+    if (!writing.Put) {
+        writing.Put.emplace(
+            *this, "INSERT INTO prefs(key, value) VALUES(?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    }
+    if (!writing.Remove) writing.Remove.emplace(*this, "DELETE FROM prefs WHERE key = ?");
     for (const auto& change : changes) {
         if (change.second) {
-            std::visit([&](const auto& value) { put.Run(change.first, value); }, *change.second);
+            std::visit([&](const auto& value) { writing.Put->Run(change.first, value); }, *change.second);
         } else {
-            remove.Run(change.first);
+            writing.Remove->Run(change.first);
         }
     }
-    Statement(*this, "COMMIT").Run();
+    writing.End.Run();
 }
 
 void Database::CopyTo(const std::string& path) { Statement(*this, "VACUUM INTO ?").Run(FileUri(path)); }

@@ -35,10 +35,16 @@ public:
     /// Writes a copy that needs no journal to a file that must not exist yet.
     void CopyTo(const std::string& path);
 
+    ~Database();
+
 private:
     class Statement;
+    struct Writing;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+    /// The statements of `Write`, made by the first: the game writes in many steps, and parsing them anew each time
+    /// cost more than running them.
+    std::unique_ptr<Writing> writing_;
 };
 
 }  // namespace platform
