@@ -38,6 +38,25 @@ TEST_F(Physics, BothSidesHearOfAContactOnceAndOfItsEnd) {
     EXPECT_EQ(ofBike.Log, "+cone-cone");
 }
 
+TEST_F(Physics, EdgesThatCrossTouchOnlyOnceTheyMeet) {
+    // Two cubes turned so that an edge of each faces the other, across it: only the axis across both edges parts them.
+    // The pair is tilted so that the boxes around them overlap.
+    Node& tilted = Root().AddChild("tilted");
+    tilted.SetLocalEuler({30, 0, 0});
+    Collider& bike = AddBox("bike", {0, 0, 0}, Vec3(1), &tilted);
+    bike.Senses = true;
+    bike.GetNode().SetLocalEuler({0, 0, 45});
+    auto& log = bike.GetNode().Add<Bumper>();
+    Node& post = AddBox("post", {0, 1.44f, 0}, Vec3(1), &tilted).GetNode();
+    post.SetLocalEuler({45, 0, 0});
+
+    Step();
+    EXPECT_EQ(log.Log, "");
+    post.SetLocalPosition({0, 1.26f, 0});
+    Step();
+    EXPECT_EQ(log.Log, "+post");
+}
+
 TEST_F(Physics, ARayFindsWhatItEntersNearestFirst) {
     AddBox("own", {0, 0, 0});
     AddBox("far", {0, 0, 20});

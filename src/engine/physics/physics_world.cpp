@@ -14,6 +14,7 @@ namespace {
 constexpr double kGravity = 9.81;
 constexpr double kLongestRay = 1e5;
 constexpr int kSubSteps = 2;
+constexpr double kTouching = 1e-7;  ///< Metres of overlap that count as none.
 
 btVector3 ToBullet(DVec3 v) { return {v.x, v.y, v.z}; }
 DVec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -71,6 +72,42 @@ struct Volume {
     bool IsBall;
 };
 
+/// Whether two boxes overlap once each is grown by `grow` on every side (or shrunk, down to nothing). Two boxes are
+/// apart if and only if one of fifteen axes separates them: an axis of either, or one across an edge of each. The
+/// small allowance keeps nearly parallel edges from separating anything by rounding alone.
+bool BoxesOverlap(const Volume& first, const Volume& second, double grow) {
+    constexpr double kAllowance = 1e-9;
+    const glm::dmat3 a = glm::mat3_cast(glm::normalize(glm::dquat(first.Rotation)));
+    const glm::dmat3 b = glm::mat3_cast(glm::normalize(glm::dquat(second.Rotation)));
+    const DVec3 ha = glm::max(DVec3(first.Half) + grow, 0.0), hb = glm::max(DVec3(second.Half) + grow, 0.0);
+    const DVec3 gap = second.Centre - first.Centre;
+    const DVec3 t(glm::dot(gap, a[0]), glm::dot(gap, a[1]), glm::dot(gap, a[2]));
+    double r[3][3], across[3][3];  // Axis i of the first against axis j of the second.
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            r[i][j] = glm::dot(a[i], b[j]);
+            across[i][j] = std::abs(r[i][j]) + kAllowance;
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(t[i]) > ha[i] + hb.x * across[i][0] + hb.y * across[i][1] + hb.z * across[i][2]) return false;
+    }
+    for (int j = 0; j < 3; ++j) {
+        const double along = t.x * r[0][j] + t.y * r[1][j] + t.z * r[2][j];
+        if (std::abs(along) > ha.x * across[0][j] + ha.y * across[1][j] + ha.z * across[2][j] + hb[j]) return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            const double reach =
+                ha[i1] * across[i2][j] + ha[i2] * across[i1][j] + hb[j1] * across[i][j2] + hb[j2] * across[i][j1];
+            if (std::abs(t[i2] * r[i1][j] - t[i1] * r[i2][j]) > reach) return false;
+        }
+    }
+    return true;
+}
+
 struct OverlapFinder : btCollisionWorld::ContactResultCallback {
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
@@ -101,6 +138,13 @@ struct PhysicsWorld::Solver {
     }
 
     bool Overlap(const Volume& first, const Volume& second) {
+        // The solver rounds a box's edges and corners by a margin of at most 0.04. So boxes that are apart, and boxes
+        // that overlap even when shrunk by that much, are answered here; it is asked only about the thin rind between.
+        // Boxes that just touch, as a car standing on the floor, are apart: the solver answered either way for them.
+        if (!first.IsBall && !second.IsBall) {
+            if (!BoxesOverlap(first, second, -kTouching)) return false;
+            if (BoxesOverlap(first, second, -CONVEX_DISTANCE_MARGIN)) return true;
+        }
         const std::array shapes{first.MakeShape(), second.MakeShape()};
         btCollisionObject a, b;
         a.setCollisionShape(shapes[0].get());
