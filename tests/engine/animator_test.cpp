@@ -54,6 +54,27 @@ TEST_F(Animators, ABlendStartsFromThePoseOfTheMoment) {
     EXPECT_EQ(node.LocalPosition().y, 4);
 }
 
+TEST_F(Animators, AnAnimatorAtRestStillHearsOfWhatChangesLater) {
+    auto& animator = node.Add<Animator>();
+    animator.AddState("Rest");
+    animator.AddState("Hop", Clip::Once(0.5f).Move(node, {{0, {0, 0, 0}}, {0.5f, {0, 8, 0}}}));
+    animator.AddTransition("Rest", "Hop").When("Go", 1);
+    Wait(1);
+    animator.SetInteger("Go", 0);
+    Step();
+    EXPECT_EQ(animator.CurrentState(), "Rest");
+    animator.SetInteger("Go", 1);
+    Step();
+    EXPECT_EQ(animator.CurrentState(), "Hop");
+
+    Wait(1);
+    animator.AddTransition("Hop", "Rest").AtEnd();
+    Step();
+    EXPECT_EQ(animator.CurrentState(), "Rest");
+    Step();
+    EXPECT_EQ(animator.CurrentState(), "Hop");
+}
+
 TEST_F(Animators, APageComesAndGoesWhilePausedAndCanHideItselfAtTheEnd) {
     Animator& page =
         AddShowMotion(node, {.SlideFrom = {100, 0}, .OnShown = count, .OnHidden = [this] { node.SetActive(false); }});

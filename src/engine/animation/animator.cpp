@@ -15,21 +15,25 @@ constexpr float kBeforeStart = -1;
 }  // namespace
 
 Animator::Transition& Animator::Transition::When(std::string parameter, int value) {
-    conditions_.push_back({std::move(parameter), Test::Equal, value});
+    owner_->settled_ = false;
+    conditions_.push_back({owner_->SlotOf(parameter), Test::Equal, value});
     return *this;
 }
 
 Animator::Transition& Animator::Transition::Unless(std::string parameter, int value) {
-    conditions_.push_back({std::move(parameter), Test::Different, value});
+    owner_->settled_ = false;
+    conditions_.push_back({owner_->SlotOf(parameter), Test::Different, value});
     return *this;
 }
 
 Animator::Transition& Animator::Transition::OnTrigger(std::string trigger) {
-    conditions_.push_back({std::move(trigger), Test::Trigger, 1});
+    owner_->settled_ = false;
+    conditions_.push_back({owner_->SlotOf(trigger), Test::Trigger, 1});
     return *this;
 }
 
 Animator::Transition& Animator::Transition::AtEnd() {
+    owner_->settled_ = false;
     atEnd_ = true;
     return *this;
 }
@@ -40,28 +44,35 @@ Animator::Transition& Animator::Transition::Blend(float seconds) {
 }
 
 void Animator::AddState(std::string name, Clip clip, std::string speedParameter) {
-    states_.push_back({std::move(name), std::move(clip), std::move(speedParameter)});
+    const int speed = speedParameter.empty() ? -1 : SlotOf(speedParameter);
+    states_.push_back({std::move(name), std::move(clip), speed});
 }
 
 Animator::Transition& Animator::AddTransition(std::string_view from, std::string_view to) {
-    Transition transition;
+    Transition transition(*this);
     transition.from_ = from == kAnyState ? kAny : IndexOf(from);
     transition.to_ = IndexOf(to);
+    settled_ = false;
     return transitions_.emplace_back(transition);
 }
 
+int Animator::SlotOf(std::string_view parameter) {
+    const auto known = std::ranges::find(parameters_, parameter, &Parameter::Name);
+    if (known != parameters_.end()) return static_cast<int>(known - parameters_.begin());
+    parameters_.push_back({std::string(parameter), 0});
+    return static_cast<int>(parameters_.size()) - 1;
+}
+
 void Animator::SetFloat(std::string_view name, float value) {
-    const auto known = parameters_.find(name);
-    if (known == parameters_.end()) {
-        parameters_.emplace(name, value);
-    } else {
-        known->second = value;
-    }
+    float& kept = parameters_[SlotOf(name)].Value;
+    if (kept == value) return;
+    kept = value;
+    settled_ = false;
 }
 
 float Animator::GetFloat(std::string_view name) const {
-    const auto known = parameters_.find(name);
-    return known == parameters_.end() ? 0 : known->second;
+    const auto known = std::ranges::find(parameters_, name, &Parameter::Name);
+    return known == parameters_.end() ? 0 : known->Value;
 }
 
 void Animator::Play(std::string_view state, float blendSeconds) {
@@ -70,7 +81,8 @@ void Animator::Play(std::string_view state, float blendSeconds) {
 }
 
 void Animator::Rewind() {
-    parameters_.clear();
+    for (Parameter& parameter : parameters_) parameter.Value = 0;
+    settled_ = false;
     if (states_.empty()) return;
     Enter(0, 0);
     if (IsLive()) Sample();
@@ -96,10 +108,11 @@ void Animator::Animate() {
     const float step = (Unscaled ? kStepSeconds : Time().Delta()) * Speed;
     const float from = std::exchange(fresh_, false) ? kBeforeStart : time_;
     blendTime_ += step;
-    time_ += std::max(0.0f, step * (state.SpeedParameter.empty() ? 1 : GetFloat(state.SpeedParameter)));
+    time_ += std::max(0.0f, step * (state.SpeedParameter < 0 ? 1 : ValueAt(state.SpeedParameter)));
 
     const bool atEnd = time_ >= clip.length_ - kTimeSlack;
     if (atEnd) time_ = clip.loops_ ? std::fmod(std::max(time_, clip.length_), clip.length_) : clip.length_;
+    if (atEnd && !ended_) settled_ = false;
     ended_ |= atEnd;
     resting_ = atEnd && !clip.loops_ && blendTime_ >= blendSeconds_;
     Sample();
@@ -121,22 +134,25 @@ bool Animator::IsOpen(const Transition& transition) const {
     if (transition.atEnd_ && !ended_) return false;
     bool mayRestart = transition.from_ != kAny;
     for (const auto& [parameter, test, value] : transition.conditions_) {
-        if ((GetInteger(parameter) == value) == (test == Test::Different)) return false;
+        if ((static_cast<int>(ValueAt(parameter)) == value) == (test == Test::Different)) return false;
         mayRestart |= test == Test::Trigger;
     }
     return transition.to_ != current_ || mayRestart;
 }
 
 void Animator::TakeOpenTransition() {
+    if (settled_) return;
     const auto open = std::ranges::find_if(transitions_, [this](const Transition& t) { return IsOpen(t); });
-    if (open == transitions_.end()) return;
+    settled_ = open == transitions_.end();
+    if (settled_) return;
     for (const Transition::Condition& condition : open->conditions_) {
-        if (condition.Kind == Transition::Test::Trigger) ResetTrigger(condition.Parameter);
+        if (condition.Kind == Transition::Test::Trigger) parameters_[condition.Parameter].Value = 0;
     }
     Enter(open->to_, open->blend_);
 }
 
 void Animator::Enter(int state, float blendSeconds) {
+    settled_ = false;
     current_ = state;
     ++entries_;
     time_ = blendTime_ = 0;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,11 +42,14 @@ public:
         friend class Animator;
         enum class Test { Equal, Different, Trigger };
         struct Condition {
-            std::string Parameter;
+            int Parameter;  ///< Its place among the animator's parameters.
             Test Kind;
             int Value;
         };
 
+        explicit Transition(Animator& owner) : owner_(&owner) {}
+
+        Animator* owner_;
         int from_ = 0;
         int to_ = 0;
         std::vector<Condition> conditions_;
@@ -83,7 +85,11 @@ private:
     struct State {
         std::string Name;
         Clip Motion;
-        std::string SpeedParameter;
+        int SpeedParameter;  ///< Or -1.
+    };
+    struct Parameter {
+        std::string Name;
+        float Value;
     };
 
     void OnEnable() override;
@@ -91,6 +97,9 @@ private:
     void Animate() override;
 
     int IndexOf(std::string_view state) const;
+    /// Where the parameter is kept, which it is from then on. Transitions look theirs up once, not in every step.
+    int SlotOf(std::string_view parameter);
+    float ValueAt(int slot) const { return parameters_[slot].Value; }
     bool IsOpen(const Transition& transition) const;
     void TakeOpenTransition();
     void Enter(int state, float blendSeconds);
@@ -99,13 +108,15 @@ private:
 
     std::deque<State> states_;
     std::deque<Transition> transitions_;
-    std::map<std::string, float, std::less<>> parameters_;
+    std::vector<Parameter> parameters_;  ///< A few, so a search along them is quick.
     int current_ = 0;
     int entries_ = 0;  ///< Counts changes of state, so that an event which causes one is noticed.
     float time_ = 0;
     bool fresh_ = true;     ///< The state has not been played yet.
     bool ended_ = false;    ///< The clip has reached its end at least once.
     bool resting_ = false;  ///< The last pose is written and nothing moves any more.
+    /// No transition was open, and nothing that they look at has changed since: the state, its end, a parameter.
+    bool settled_ = false;
     float blendSeconds_ = 0;
     float blendTime_ = 0;
     std::vector<Vec4> blendFrom_;  ///< One value for each track of the current clip.
