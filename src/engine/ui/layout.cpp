@@ -106,15 +106,13 @@ Placement PlacementOf(const Node& node) {
 }
 
 Vec2 SizeOf(const Node& node) {
-    const bool top = !node.Parent() || node.Find<Canvas>();
-    const auto parentSize = [&] { return top ? CanvasSize() : SizeOf(*node.Parent()); };
-    const Rect* rect = node.Find<Rect>();
-    if (!rect) return parentSize();
     // A rectangle pinned to one point of its parent has its own size, whatever the parent's; interface code asks for
     // sizes in every step, so this spares the climb to the canvas for most of them.
-    const Vec2 spread = rect->AnchorMax - rect->AnchorMin;
-    const Vec2 span = spread == Vec2(0) ? Vec2(0) : spread * parentSize();
-    return glm::max(span + rect->Size, Vec2(0));
+    const Rect* rect = node.Find<Rect>();
+    if (rect && rect->AnchorMin == rect->AnchorMax) return glm::max(rect->Size, Vec2(0));
+    const bool top = !node.Parent() || node.Find<Canvas>();
+    const Vec2 parent = top ? CanvasSize() : SizeOf(*node.Parent());
+    return rect ? glm::max((rect->AnchorMax - rect->AnchorMin) * parent + rect->Size, Vec2(0)) : parent;
 }
 
 void RegisterCanvas(Canvas& canvas) {
