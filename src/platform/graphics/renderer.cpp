@@ -41,6 +41,18 @@ Pixels Read(GLuint framebuffer, IVec2 size) {
     return pixels;
 }
 
+/// Premultiplied `top` laid over `bottom`, of the same size.
+Pixels Over(const Pixels& top, Pixels bottom) {
+    for (std::size_t at = 0; at < bottom.Rgba.size(); at += 4) {
+        const int through = 255 - top.Rgba[at + 3];
+        for (std::size_t c = 0; c < 4; ++c) {
+            bottom.Rgba[at + c] =
+                static_cast<std::uint8_t>(top.Rgba[at + c] + (bottom.Rgba[at + c] * through + 127) / 255);
+        }
+    }
+    return bottom;
+}
+
 }  // namespace
 
 struct Renderer::State {
@@ -73,15 +85,30 @@ struct Renderer::State {
         Flats.Paint(frame.Flats, frame.Size);
     }
 
+    /// A photograph's views are smoothed by drawing them at twice the size and averaging each square of four pixels.
+    /// The first of them is on the first screen, and a software rasteriser would first have to build its way of
+    /// resolving samples, which takes it longer than all the rest of that picture.
     Pixels Photograph(const PictureLibrary::Entry& entry) {
         Pixels pixels;
         Pictures().Photograph(entry, [&](const Frame& frame) {
             PreparePictures(frame);
-            const gl::Target output(frame.Size, GL_RGBA8, 0);
-            std::optional<gl::Target> smoothed;
-            Paint(frame, frame.Views.empty() ? output.Id() : Resized(smoothed, frame.Size, GL_RGBA8, kSamples),
-                  output.Id(), kClear);
-            pixels = Read(output.Id(), frame.Size);
+            const auto flats = [&] {
+                const gl::Target output(frame.Size, GL_RGBA8, 0);
+                glBindFramebuffer(GL_FRAMEBUFFER, output.Id());
+                glClearColor(0, 0, 0, 0);
+                glClear(GL_COLOR_BUFFER_BIT);
+                Flats.Paint(frame.Flats, frame.Size);
+                return Read(output.Id(), frame.Size);
+            };
+            if (frame.Views.empty()) {
+                pixels = flats();
+                return;
+            }
+            const Frame large{.Size = frame.Size * 2, .Level = frame.Level, .Views = frame.Views};
+            const gl::Target canvas(large.Size, GL_RGBA8, 0);
+            Views.Paint(large, canvas.Id(), kClear);
+            pixels = HalfSize(Read(canvas.Id(), large.Size));
+            if (!frame.Flats.empty()) pixels = Over(flats(), std::move(pixels));
         });
         return pixels;
     }

@@ -44,7 +44,27 @@ std::vector<Tap> Taps(int from, int to) {
     return taps;
 }
 
-/// The next level of a mip chain, filtered as the driver's own linear sampling would: two blends across, one down.
+bool Upload(GLuint texture, const Pixels& pixels) {
+    if (pixels.Rgba.empty() || std::ssize(pixels.Rgba) != std::ptrdiff_t{4} * pixels.Size.x * pixels.Size.y)
+        return false;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Size.x, pixels.Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.Rgba.data());
+    // Made here rather than by the driver, which on a software rasteriser compiles shaders for it.
+    Pixels level;
+    for (int index = 1; (index == 1 ? pixels : level).Size != IVec2(1); ++index) {
+        level = HalfSize(index == 1 ? pixels : level);
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.Size.x, level.Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.Rgba.data());
+    }
+    // Blending two levels would double the cost of every fetch.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    return true;
+}
+
+}  // namespace
+
+// Filtered as the driver's own linear sampling would: two blends across, one down.
 Pixels HalfSize(const Pixels& level) {
     const IVec2 from = level.Size;
     const IVec2 to = glm::max(from / 2, IVec2(1));
@@ -67,26 +87,6 @@ Pixels HalfSize(const Pixels& level) {
     }
     return half;
 }
-
-bool Upload(GLuint texture, const Pixels& pixels) {
-    if (pixels.Rgba.empty() || std::ssize(pixels.Rgba) != std::ptrdiff_t{4} * pixels.Size.x * pixels.Size.y)
-        return false;
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Size.x, pixels.Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.Rgba.data());
-    // Made here rather than by the driver, which on a software rasteriser compiles shaders for it.
-    Pixels level;
-    for (int index = 1; (index == 1 ? pixels : level).Size != IVec2(1); ++index) {
-        level = HalfSize(index == 1 ? pixels : level);
-        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.Size.x, level.Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     level.Rgba.data());
-    }
-    // Blending two levels would double the cost of every fetch.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    return true;
-}
-
-}  // namespace
 
 Textures::Textures(FileAssets& assets, Photographer photographer)
     : assets_(assets), photographer_(std::move(photographer)) {}

@@ -11,6 +11,9 @@ namespace platform {
 
 class FileAssets;
 
+/// The next level of a mip chain: half the size, each pixel the mean of a square of four.
+engine::Pixels HalfSize(const engine::Pixels& level);
+
 /// The pictures that the graphics driver holds: premultiplied, mip-mapped, with their top row first.
 class Textures {
 public:
