@@ -41,6 +41,15 @@ Pixels Read(GLuint framebuffer, IVec2 size) {
     return pixels;
 }
 
+template <class Visit>
+void ForEachPicture(const Frame& frame, const Visit& visit) {
+    for (const View& view : frame.Views) {
+        for (const MeshDraw& draw : view.Meshes) visit(draw.Surface->Picture);
+        for (const LooseDraw& draw : view.Loose) visit(draw.Surface.Picture);
+    }
+    for (const FlatDraw& flat : frame.Flats) visit(flat.Style.Picture);
+}
+
 /// Premultiplied `top` laid over `bottom`, of the same size.
 Pixels Over(const Pixels& top, Pixels bottom) {
     for (std::size_t at = 0; at < bottom.Rgba.size(); at += 4) {
@@ -66,11 +75,9 @@ struct Renderer::State {
     }
 
     void PreparePictures(const Frame& frame) {
-        for (const View& view : frame.Views) {
-            for (const MeshDraw& draw : view.Meshes) Images.Prepare(draw.Surface->Picture);
-            for (const LooseDraw& draw : view.Loose) Images.Prepare(draw.Surface.Picture);
-        }
-        for (const FlatDraw& flat : frame.Flats) Images.Prepare(flat.Style.Picture);
+        // Files are begun first, so that they are rasterised while the staged pictures are photographed.
+        ForEachPicture(frame, [this](const std::string& name) { Images.Prefetch(name); });
+        ForEachPicture(frame, [this](const std::string& name) { Images.Prepare(name); });
     }
 
     /// The views go to `canvas` and from there, if that is another buffer, to `output`. The flats smooth their own

@@ -91,6 +91,10 @@ Pixels HalfSize(const Pixels& level) {
 Textures::Textures(FileAssets& assets, Photographer photographer)
     : assets_(assets), photographer_(std::move(photographer)) {}
 
+void Textures::Prefetch(const std::string& name) {
+    if (!name.empty() && !pictures_.contains(name)) assets_.Prefetch(name);
+}
+
 void Textures::Prepare(const std::string& name) {
     const engine::PictureLibrary::Entry* entry = name.empty() ? nullptr : engine::Pictures().Find(name);
     if (!entry) return;

@@ -30,6 +30,8 @@ public:
 
     Textures(FileAssets& assets, Photographer photographer);
 
+    /// Has a picture file that is not yet held rasterised on another thread, while the caller goes on.
+    void Prefetch(const std::string& name);
     /// Brings a picture of the library up to date. That may draw, so it is done before a frame is begun.
     void Prepare(const std::string& name);
     /// Null for a picture that does not exist, or one of the library that was not prepared.
