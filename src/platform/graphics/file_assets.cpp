@@ -55,16 +55,9 @@ std::optional<Pixels> FileAssets::LoadPicture(const std::string& name, float sca
     if (scale != 1 && file.OwnWidth == 0 && !LoadPicture(name, 1)) return std::nullopt;
     const int width =
         scale == 1 ? 0 : std::max(1, static_cast<int>(std::lround(static_cast<float>(file.OwnWidth) * scale)));
-    std::optional<Pixels> pixels =
-        scale == 1 && file.AtOwnSize.valid() ? file.AtOwnSize.get() : RasteriseSvg(file.Path, width);
+    std::optional<Pixels> pixels = RasteriseSvg(file.Path, width);
     if (pixels && scale == 1) file.OwnWidth = pixels->Size.x;
     return pixels;
-}
-
-void FileAssets::Prefetch(const std::string& name) {
-    const auto found = files_.find(name);
-    if (found == files_.end() || found->second.AtOwnSize.valid()) return;
-    found->second.AtOwnSize = std::async(std::launch::async, RasteriseSvg, found->second.Path, 0);
 }
 
 std::optional<Pixels> FileAssets::DecodePicture(std::string_view bytes, int maxPixels) {
