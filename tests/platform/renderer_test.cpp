@@ -139,6 +139,38 @@ TEST_F(RendererTest, TheSunCastsShadowsOnlyAtTheHighLevel) {
     EXPECT_LT(At(80, 50).R, sunlit.R - 0.25f);
 }
 
+TEST_F(RendererTest, EdgesOfTheViewsAreSmoothedExceptAtTheLowestLevel) {
+    AddCamera(Root());
+    Node& turned = Root().AddChild("Turned", {0, 0, 5});
+    turned.SetLocalEuler({0, 0, 12});
+    AddUnlit(turned, {}, Square(3));
+    const auto count = [this](auto&& which) {
+        int pixels = 0;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) pixels += which(At(x, y));
+        }
+        return pixels;
+    };
+    const auto isGrey = [](Color c) { return c != kBlack && c != kWhite; };
+
+    Screen().QualityLevel = 6;
+    DrawScene();
+    EXPECT_EQ(count(isGrey), 0);
+    const int white = count([](Color c) { return c == kWhite; });
+
+    Screen().QualityLevel = 2;
+    DrawScene();
+    // Along each of the four sides, about 60 pixels long, most steps are blended away.
+    EXPECT_GT(count(isGrey), 4 * 40);
+    EXPECT_EQ(At(50, 50), kWhite);
+    EXPECT_EQ(At(5, 5), kBlack);
+    float brightness = 0;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) brightness += At(x, y).R;
+    }
+    EXPECT_NEAR(brightness, white, 0.02f * white);  // Blending moves no light from one side of an edge to the other.
+}
+
 TEST_F(RendererTest, FillsMasksAndCornersCutABox) {
     struct Case {
         FlatDraw Flat;
@@ -160,6 +192,35 @@ TEST_F(RendererTest, FillsMasksAndCornersCutABox) {
         DrawFlat(c.Flat);
         EXPECT_EQ(At(c.Drawn.x, c.Drawn.y), kWhite);
         EXPECT_EQ(At(c.Cut.x, c.Cut.y), kBlue);
+    }
+}
+
+TEST_F(RendererTest, WhatAnOpaqueBoxHidesIsLeftOutUnseen) {
+    // A panel as the pages have it: a soft shadow and a lip under a round face with an edge. At an opacity just
+    // short of one, the face hides nothing and all is drawn; the pictures must match.
+    const auto draw = [this](float opacity) {
+        const auto box = [](Vec2 from, Vec2 size, BoxStyle style, float boxOpacity = 1) {
+            return FlatDraw{.ToScreen = {1, 0, 0, -1, from.x, kSide - from.y},
+                            .Opacity = boxOpacity,
+                            .Size = size,
+                            .Style = std::move(style)};
+        };
+        Draw({.Size = {kSide, kSide},
+              .Flats = {
+                  box({0, 0}, Vec2(kSide), {kGreen}),
+                  box({2, 2}, {96, 90}, {.Tint = kBlack.WithAlpha(0.4f), .Radius = 20, .Softness = 8}),
+                  box({6, 6}, {88, 84}, {.Tint = kRed, .Radius = 14}),
+                  box({6, 10}, {88, 84}, {.Tint = kWhite, .Radius = 14, .Edge = 3, .EdgeColor = kBlue}, opacity)}});
+        std::vector<Color> pixels;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) pixels.push_back(At(x, y));
+        }
+        return pixels;
+    };
+    const std::vector<Color> cut = draw(1), whole = draw(0.999f);
+    for (std::size_t i = 0; i < cut.size(); ++i) {
+        const Vec3 difference = glm::abs(Vec3(cut[i].R, cut[i].G, cut[i].B) - Vec3(whole[i].R, whole[i].G, whole[i].B));
+        ASSERT_LE(std::max({difference.x, difference.y, difference.z}), 2.5f / 255) << i % kSide << ", " << i / kSide;
     }
 }
 

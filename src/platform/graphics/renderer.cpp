@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/graphics/edge_smoother.h"
 #include "platform/graphics/file_assets.h"
 #include "platform/graphics/flats/flat_painter.h"
 #include "platform/graphics/gl_surface.h"
@@ -16,18 +17,10 @@ namespace {
 
 using namespace engine;
 
-constexpr int kSamples = 4;
 constexpr GLuint kWindowFramebuffer = 0;
 
-/// Smoothed pixels can be resolved only into a buffer of their own format.
-GLenum WindowFormat() {
-    GLint alphaBits = 0;
-    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
-    return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
-}
-
-GLuint Resized(std::optional<gl::Target>& target, IVec2 size, GLenum format, int samples) {
-    if (!target || target->Size() != size) target.emplace(size, format, samples);
+GLuint Resized(std::optional<gl::Target>& target, IVec2 size) {
+    if (!target || target->Size() != size) target.emplace(size, GL_RGBA8, 0);
     return target->Id();
 }
 
@@ -67,7 +60,6 @@ Pixels Over(const Pixels& top, Pixels bottom) {
 struct Renderer::State {
     State(FileAssets& assets, std::unique_ptr<GlSurface> hiddenSurface)
         : HiddenSurface(std::move(hiddenSurface)),
-          Format(HiddenSurface ? GL_RGBA8 : WindowFormat()),
           Images(assets, [this](const PictureLibrary::Entry& entry) { return Photograph(entry); }),
           Views(Images, Stats),
           Flats(assets.GetFonts(), Images, Stats) {
@@ -80,56 +72,60 @@ struct Renderer::State {
         ForEachPicture(frame, [this](const std::string& name) { Images.Prepare(name); });
     }
 
-    /// The views go to `canvas` and from there, if that is another buffer, to `output`. The flats smooth their own
-    /// edges, so they are spared the cost of several samples.
-    void Paint(const Frame& frame, GLuint canvas, GLuint output, Color blank) {
-        Views.Paint(frame, canvas, blank);
-        if (canvas != output) {
-            const IVec2 size = frame.Size;
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, output);
-            glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    /// How the views' edges are smoothed. The flats smooth their own, so they are spared the cost in any case.
+    enum class Smoothing { None, Pass };
+
+    void Paint(const Frame& frame, GLuint output, Color blank, Smoothing smoothing) {
+        if (frame.Views.empty()) smoothing = Smoothing::None;
+        const IVec2 size = frame.Size;
+        switch (smoothing) {
+            case Smoothing::None: Views.Paint(frame, output, blank); break;
+            case Smoothing::Pass:
+                Views.Paint(frame, Edges.Canvas(size), blank);
+                Edges.Smooth(output);
+                Stats.DrawCalls += 2;  // One triangle each.
+                Stats.Triangles += 2;
+                break;
         }
-        Flats.Paint(frame.Flats, frame.Size);
+        Flats.Paint(frame.Flats, size);
     }
 
-    /// A photograph's views are smoothed by drawing them at twice the size and averaging each square of four pixels.
-    /// The first of them is on the first screen, and a software rasteriser would first have to build its way of
-    /// resolving samples, which takes it longer than all the rest of that picture.
+    /// A photograph's views are smoothed by drawing them at twice the size and averaging each square of four pixels,
+    /// so that their outline is smooth in the alpha too. The first of them is on the first screen, and a software
+    /// rasteriser would first have to build its way of resolving samples, which takes it longer than all the rest.
     Pixels Photograph(const PictureLibrary::Entry& entry) {
         Pixels pixels;
         Pictures().Photograph(entry, [&](const Frame& frame) {
             PreparePictures(frame);
-            const auto flats = [&] {
+            const auto paint = [&](const Frame& flat) {
                 const gl::Target output(frame.Size, GL_RGBA8, 0);
-                glBindFramebuffer(GL_FRAMEBUFFER, output.Id());
-                glClearColor(0, 0, 0, 0);
-                glClear(GL_COLOR_BUFFER_BIT);
-                Flats.Paint(frame.Flats, frame.Size);
+                Paint(flat, output.Id(), kClear, Smoothing::None);
                 return Read(output.Id(), frame.Size);
             };
             if (frame.Views.empty()) {
-                pixels = flats();
+                pixels = paint(frame);
                 return;
             }
             const Frame large{.Size = frame.Size * 2, .Level = frame.Level, .Views = frame.Views};
             const gl::Target canvas(large.Size, GL_RGBA8, 0);
             Views.Paint(large, canvas.Id(), kClear);
             pixels = HalfSize(Read(canvas.Id(), large.Size));
-            if (!frame.Flats.empty()) pixels = Over(flats(), std::move(pixels));
+            if (!frame.Flats.empty())
+                pixels = Over(paint({.Size = frame.Size, .Flats = frame.Flats}), std::move(pixels));
         });
         return pixels;
     }
 
-    GLuint Output() { return HiddenSurface ? Resized(Offscreen, Size, Format, 0) : kWindowFramebuffer; }
+    GLuint Output() { return HiddenSurface ? Resized(Offscreen, Size) : kWindowFramebuffer; }
 
     std::unique_ptr<GlSurface> HiddenSurface;  ///< Null in a window. First, so that it outlives all that needs it.
-    GLenum Format;
     IVec2 Size{1};
     DrawStats Stats;
     Textures Images;
     ViewPainter Views;
     FlatPainter Flats;
-    std::optional<gl::Target> Offscreen, Smoothed;
+    EdgeSmoother Edges;
+    std::optional<gl::Target> Offscreen;
 };
 
 Renderer::Renderer(FileAssets& assets) : state_(std::make_unique<State>(assets, std::make_unique<GlSurface>())) {}
@@ -146,8 +142,7 @@ DrawStats Renderer::Draw(const Frame& frame) {
     state.Size = frame.Size;
 
     const GLuint output = state.Output();
-    const bool smoothed = frame.Level != Detail::Low && !frame.Views.empty();
-    state.Paint(frame, smoothed ? Resized(state.Smoothed, frame.Size, state.Format, kSamples) : output, output, kBlack);
+    state.Paint(frame, output, kBlack, frame.Level == Detail::Low ? State::Smoothing::None : State::Smoothing::Pass);
 
     state.Views.EndFrame();
     state.Images.EndFrame();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "platform/graphics/textures.h"
 
@@ -16,6 +17,12 @@ constexpr float kSmallShape = 12000;
 /// Up to this size in pixels, glyphs are rasterised as drawn and set on the pixel grid. Larger ones are scaled.
 constexpr float kLargestExactGlyph = 72;
 constexpr float kLargestGlyph = 384;
+/// Pictures lean to the sharper of two mip-map levels. Where the painter leaves the choice to the driver, that leans by
+/// 0.35 on an estimate of its own; the batcher leans a little further, so that nothing comes out more blurred.
+constexpr float kLevelBias = -0.45f;
+/// A box hides what lies under it only where it covers at least this many pixels, and this share of that.
+constexpr float kLeastCover = 1000;
+constexpr float kLeastShareCovered = 0.5f;
 
 /// Pixels to a unit, along each of the flat's axes.
 Vec2 Scale(const FlatDraw& flat) { return {glm::length(flat.ToScreen[0]), glm::length(flat.ToScreen[1])}; }
@@ -52,6 +59,38 @@ Area Fitted(PictureFit fit, Vec2 box, Vec2 picture) {
     }
     return {{0, 0}, box};
 }
+
+/// The level that the driver would choose all over a picture drawn upright at that size in pixels.
+int LevelOf(const Textures::Picture& picture, Vec2 pixels) {
+    const Vec2 texels = picture.OwnSize * picture.Scale;
+    const float lambda = std::log2(Largest(texels / pixels)) + kLevelBias;
+    const int deepest = static_cast<int>(std::log2(Largest(texels)));
+    if (!(lambda > 0.5f)) return 0;
+    return std::min(static_cast<int>(std::ceil(std::min(lambda, 30.0f) + 0.5f)) - 1, deepest);
+}
+
+/// Whole pixels of the screen that an opaque plain box covers with nothing of what lies beneath showing through.
+std::optional<Area> OpaqueInside(const FlatDraw& flat) {
+    const BoxStyle& style = flat.Style;
+    const bool opaque = style.Tint.A >= 1 && style.BottomTint.value_or(kWhite).A >= 1 && flat.Opacity >= 1;
+    const bool whole = style.Fill == FillMode::Whole || style.FillAmount >= 1;
+    if (flat.What != FlatDraw::Kind::Box || !opaque || !whole || !style.Picture.empty() || !IsLevel(flat)) return {};
+    // A round corner leaves less than a third of its radius uncovered along the diagonal; the outline fades within a
+    // pixel, and a soft one over its softness.
+    const float inset = std::min(style.Radius, Smallest(flat.Size) / 2) * 0.3f + style.Softness + 2 * PixelWidth(flat);
+    const Vec2 a = flat.ToScreen * Vec3(Vec2(inset), 1), b = flat.ToScreen * Vec3(flat.Size - inset, 1);
+    Area inside{glm::ceil(glm::min(a, b)), glm::floor(glm::max(a, b))};
+    if (flat.Mask) inside = {glm::max(inside.Min, flat.Mask->Min), glm::min(inside.Max, flat.Mask->Max)};
+    const Vec2 size = inside.Size();
+    if (size.x <= 0 || size.y <= 0 || size.x * size.y < kLeastCover) return {};
+    return inside;
+}
+
+bool Overlap(const Area& a, const Area& b) {
+    return glm::all(glm::lessThan(a.Min, b.Max)) && glm::all(glm::lessThan(b.Min, a.Max));
+}
+
+float AreaOf(const Area& area) { return area.Size().x * area.Size().y; }
 
 /// Lays the part `uv` of a picture, counted from its bottom left, over `place`.
 void MapPicture(Triangles& triangles, const Area& place, const Area& uv) {
@@ -93,7 +132,13 @@ void FlatBatcher::Build(std::span<const FlatDraw> flats) {
 void FlatBatcher::AddAll(std::span<const FlatDraw> flats) {
     vertices_.clear();
     batches_.clear();
-    for (const FlatDraw& flat : flats) {
+    covers_.clear();
+    for (std::size_t i = 0; i < flats.size(); ++i) {
+        const std::optional<Area> inside = IsVisible(flats[i]) ? OpaqueInside(flats[i]) : std::nullopt;
+        if (inside) covers_.push_back({i, *inside});
+    }
+    for (flat_ = 0; flat_ < flats.size(); ++flat_) {
+        const FlatDraw& flat = flats[flat_];
         if (!IsVisible(flat)) continue;
         switch (flat.What) {
             case FlatDraw::Kind::Box: AddBox(flat); break;
@@ -151,7 +196,8 @@ void FlatBatcher::AddPicture(const FlatDraw& flat) {
         MapPicture(shape_, place, {{0, 0}, {1, 1}});
     }
     TintBox(flat);
-    Emit(flat, style.Fit == PictureFit::Tile ? Source::TiledPicture : Source::Picture, picture->Id);
+    Emit(flat, style.Fit == PictureFit::Tile ? Source::TiledPicture : Source::Picture, picture->Id,
+         sliced ? -1 : LevelOf(*picture, place.Size() * Scale(flat)));
 }
 
 void FlatBatcher::AddText(const FlatDraw& flat, float outline, Color color) {
@@ -244,7 +290,7 @@ void FlatBatcher::EmitPlain(const FlatDraw& flat) {
     Emit(flat, Source::Atlas, atlas_.Id());
 }
 
-void FlatBatcher::Emit(const FlatDraw& flat, Source source, gl::Name texture) {
+void FlatBatcher::Emit(const FlatDraw& flat, Source source, gl::Name texture, int level) {
     if (flat.What == FlatDraw::Kind::Box)
         ClipToFill(shape_, {{0, 0}, flat.Size}, flat.Style.Fill, flat.Style.FillAmount);
     for (FlatVertex& vertex : shape_) {
@@ -252,14 +298,33 @@ void FlatBatcher::Emit(const FlatDraw& flat, Source source, gl::Name texture) {
         vertex.Color *= Clamp01(flat.Opacity);
     }
     if (flat.Mask) ClipTo(shape_, {flat.Mask->Min, flat.Mask->Max});
+    CutHidden();
     if (shape_.empty()) return;
 
-    if (batches_.empty() || batches_.back().From != source || batches_.back().Texture != texture) {
-        batches_.push_back({source, texture, 0});
+    const Batch* last = batches_.empty() ? nullptr : &batches_.back();
+    if (!last || last->From != source || last->Texture != texture || last->Level != level) {
+        batches_.push_back({source, texture, 0, level});
     }
     batches_.back().VertexCount += static_cast<int>(shape_.size());
     vertices_.insert(vertices_.end(), shape_.begin(), shape_.end());
     shape_.clear();
+}
+
+void FlatBatcher::CutHidden() {
+    if (shape_.empty()) return;
+    Area bounds{shape_[0].Position, shape_[0].Position};
+    for (const FlatVertex& vertex : shape_) {
+        bounds = {glm::min(bounds.Min, vertex.Position), glm::max(bounds.Max, vertex.Position)};
+    }
+    const auto later = std::ranges::upper_bound(covers_, flat_, {}, &Cover::Flat);
+    for (auto cover = later; cover != covers_.end() && !shape_.empty(); ++cover) {
+        const Area& hole = cover->Place;
+        if (!Overlap(hole, bounds)) continue;
+        // A small hole would cut many triangles to spare few pixels, which costs more than it saves.
+        const Area overlap{glm::max(hole.Min, bounds.Min), glm::min(hole.Max, bounds.Max)};
+        if (AreaOf(overlap) < kLeastShareCovered * AreaOf(bounds)) continue;
+        CutAway(shape_, hole);
+    }
 }
 
 }  // namespace platform

@@ -11,7 +11,8 @@ namespace platform {
 class Textures;
 
 /// Turns flats into triangles in pixels of the screen, in as few runs as their order allows.
-/// Masks and fills cut the triangles, so they break no run.
+/// Masks and fills cut the triangles, so they break no run. Where an opaque box will hide most of what lies under it,
+/// that is cut out too.
 class FlatBatcher {
 public:
     enum class Source { Plain, Atlas, Picture, TiledPicture };
@@ -21,6 +22,7 @@ public:
         Source From;
         gl::Name Texture;
         int VertexCount;
+        int Level = 0;  ///< The mip-map level that a picture is sampled from; -1 where it varies over the picture.
     };
 
     FlatBatcher(const Fonts& fonts, Textures& textures);
@@ -45,13 +47,22 @@ private:
     void TintBox(const engine::FlatDraw& flat);
     /// Each moves `shape_`, which is in the flat's own space, to the end of the batches.
     void EmitPlain(const engine::FlatDraw& flat);
-    void Emit(const engine::FlatDraw& flat, Source source, gl::Name texture);
+    void Emit(const engine::FlatDraw& flat, Source source, gl::Name texture, int level = 0);
+    /// Leaves out of `shape_`, now in pixels, what a later flat hides.
+    void CutHidden();
 
     const Fonts& fonts_;
     Textures& textures_;
     GlyphAtlas atlas_;
     Triangles shape_, vertices_;
     std::vector<Batch> batches_;
+    /// Where a flat hides what was drawn before it, in pixels, in the order of the flats.
+    struct Cover {
+        std::size_t Flat;
+        Area Place;
+    };
+    std::vector<Cover> covers_;
+    std::size_t flat_ = 0;  ///< The one being added.
 };
 
 }  // namespace platform

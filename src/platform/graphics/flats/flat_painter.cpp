@@ -26,6 +26,7 @@ void main() {
 
 constexpr const char* kFragmentSource = R"(
 uniform sampler2D uTexture;
+uniform float uLevel;
 in vec2 vUv;
 in vec4 vColor;
 out vec4 oColor;
@@ -40,8 +41,11 @@ FlatPainter::FlatPainter(const Fonts& fonts, Textures& textures, DrawStats& stat
       stats_(stats),
       plain_("#define TEXEL 1.0\n", kVertexSource, kFragmentSource),
       atlas_("#define TEXEL texture(uTexture, vUv).r\n", kVertexSource, kFragmentSource),
-      // The bias leans to the sharper of two mip-map levels.
-      picture_("#define TEXEL texture(uTexture, vUv, -0.35)\n", kVertexSource, kFragmentSource) {
+      // A picture lies level on the screen, so one mip-map level serves all its pixels. The batcher chooses it, which
+      // spares the driver doing so at every pixel.
+      picture_("#define TEXEL textureLod(uTexture, vUv, uLevel)\n", kVertexSource, kFragmentSource),
+      // The bias leans to the sharper of two levels.
+      pictureAnyLevel_("#define TEXEL texture(uTexture, vUv, -0.35)\n", kVertexSource, kFragmentSource) {
     glSamplerParameteri(clamped_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glSamplerParameteri(clamped_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(clamped_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -53,8 +57,10 @@ FlatPainter::FlatPainter(const Fonts& fonts, Textures& textures, DrawStats& stat
     gl::SetAttribute(2, 4, GL_FLOAT, sizeof(FlatVertex), offsetof(FlatVertex, Color));
 }
 
-const gl::Program& FlatPainter::ProgramFor(Source source) const {
-    return source == Source::Plain ? plain_ : source == Source::Atlas ? atlas_ : picture_;
+const gl::Program& FlatPainter::ProgramFor(const FlatBatcher::Batch& batch) const {
+    if (batch.From == Source::Plain) return plain_;
+    if (batch.From == Source::Atlas) return atlas_;
+    return batch.Level < 0 ? pictureAnyLevel_ : picture_;
 }
 
 void FlatPainter::Paint(std::span<const engine::FlatDraw> flats, engine::IVec2 size) {
@@ -67,14 +73,16 @@ void FlatPainter::Paint(std::span<const engine::FlatDraw> flats, engine::IVec2 s
     glViewport(0, 0, size.x, size.y);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const gl::Program* program : {&plain_, &atlas_, &picture_}) {
+    for (const gl::Program* program : {&plain_, &atlas_, &picture_, &pictureAnyLevel_}) {
         program->Use();
         glUniform2f(program->Uniform("uSize"), static_cast<float>(size.x), static_cast<float>(size.y));
     }
 
     int first = 0;
     for (const FlatBatcher::Batch& batch : batcher_.Batches()) {
-        ProgramFor(batch.From).Use();
+        const gl::Program& program = ProgramFor(batch);
+        program.Use();
+        if (&program == &picture_) glUniform1f(program.Uniform("uLevel"), static_cast<float>(batch.Level));
         glBindTexture(GL_TEXTURE_2D, batch.Texture);
         glBindSampler(0, batch.From == Source::Picture ? GLuint{clamped_} : 0);
         glDrawArrays(GL_TRIANGLES, first, batch.VertexCount);

@@ -14,11 +14,11 @@ public:
     void Paint(std::span<const engine::FlatDraw> flats, engine::IVec2 size);
 
 private:
-    const gl::Program& ProgramFor(FlatBatcher::Source source) const;
+    const gl::Program& ProgramFor(const FlatBatcher::Batch& batch) const;
 
     FlatBatcher batcher_;
     DrawStats& stats_;
-    gl::Program plain_, atlas_, picture_;
+    gl::Program plain_, atlas_, picture_, pictureAnyLevel_;
     gl::Sampler clamped_;
     gl::VertexArray layout_;
     gl::Buffer vertices_;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <span>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -163,6 +164,20 @@ void ClipTo(Triangles& triangles, const Area& area) {
     Clip(triangles, area.Min, {0, 1});
     Clip(triangles, area.Max, {-1, 0});
     Clip(triangles, area.Max, {0, -1});
+}
+
+void CutAway(Triangles& triangles, const Area& hole) {
+    Triangles rest = std::exchange(triangles, {});
+    const auto keepBeyond = [&](Vec2 edge, Vec2 outwards) {
+        Triangles beyond = rest;
+        Clip(beyond, edge, outwards);
+        triangles.insert(triangles.end(), beyond.begin(), beyond.end());
+        Clip(rest, edge, -outwards);
+    };
+    keepBeyond(hole.Min, {-1, 0});
+    keepBeyond(hole.Max, {1, 0});
+    keepBeyond(hole.Min, {0, -1});
+    keepBeyond(hole.Max, {0, 1});
 }
 
 void ClipToFill(Triangles& triangles, const Area& box, FillMode mode, float amount) {

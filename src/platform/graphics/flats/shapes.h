@@ -41,6 +41,8 @@ void AddRing(Triangles& out, const RoundBox& box, float width);
 
 /// Keeps what lies within `area`.
 void ClipTo(Triangles& triangles, const Area& area);
+/// Keeps what lies outside `hole`.
+void CutAway(Triangles& triangles, const Area& hole);
 /// Keeps that share of `box`, whose y points up.
 void ClipToFill(Triangles& triangles, const Area& box, engine::FillMode mode, float amount);
 
