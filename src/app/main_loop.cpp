@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/step_pacer.h"
+#include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/io/input.h"
 #include "engine/render/screen.h"
@@ -36,7 +37,7 @@ void WaitForFocus(const engine::Engine& run, platform::Window& window, platform:
 }  // namespace
 
 void RunMainLoop(engine::Engine& run, platform::Window& window, platform::Renderer& renderer) {
-    StepPacer pacer(Now());
+    StepPacer pacer(Now() - engine::kStepSeconds);  // The first step is due at once: the screen is still empty.
     while (!run.WantsToQuit() && !window.WantsToClose()) {
         std::this_thread::sleep_for(Seconds(pacer.SecondsToWait(Now(), engine::Screen().TargetFrameRate)));
         window.PumpEvents();

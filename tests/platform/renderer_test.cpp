@@ -6,6 +6,8 @@
 #include "engine/render/effects.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/rect.h"
 #include "platform/graphics/file_assets.h"
 #include "support/engine_test.h"
 
@@ -284,6 +286,18 @@ TEST_F(RendererTest, AStagedPictureIsUprightClearWithoutFringeAndMayUseAnother) 
     define(0);
     DrawFlat({.Style{.Picture = "outer"}});
     EXPECT_EQ(At(50, 25), kBlue);
+}
+
+TEST_F(RendererTest, AStagedPictureLaysItsInterfaceOverItsView) {
+    Pictures().DefineStaged("card", {32, 32}, [](Node& stage) {
+        AddCamera(stage).Background.reset();
+        AddUnlit(stage, {0, 0, 0}, Square(2.5f, kRed));
+        AddImage(AddRect(stage, "Sheet"), "Band", engine::At({0, 0}, {32, 8}), {.Tint = kGreen});
+    });
+    DrawFlat({.Style{.Picture = "card"}});
+    EXPECT_EQ(At(50, 50), kGreen);
+    EXPECT_EQ(At(50, 35), kRed);
+    EXPECT_EQ(At(50, 10), kBlue);
 }
 
 TEST(FileAssets, DecodesOnlyWholePicturesWithinTheLimit) {

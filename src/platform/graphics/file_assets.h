@@ -23,8 +23,10 @@ public:
     std::optional<engine::Pixels> DecodePicture(std::string_view bytes, int maxPixels) override;
     std::string EncodePng(const engine::Pixels& pixels) override;
 
-    /// The pixels of a picture file at `scale` times its own size.
+    /// The pixels of a picture file at `scale` times its own size. For a file, this touches nothing that other names
+    /// share: several files may be loaded at once, each on a thread of its own, while this one goes on.
     std::optional<engine::Pixels> LoadPicture(const std::string& name, float scale);
+    bool IsFile(const std::string& name) const { return files_.contains(name); }
     Fonts& GetFonts() { return *fonts_; }
 
 private:

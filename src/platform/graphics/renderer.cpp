@@ -17,8 +17,6 @@ namespace {
 
 using namespace engine;
 
-/// For staged pictures, which are drawn once and keep their smoothed outline in their alpha.
-constexpr int kSamples = 4;
 constexpr GLuint kWindowFramebuffer = 0;
 
 GLuint Resized(std::optional<gl::Target>& target, IVec2 size) {
@@ -36,6 +34,27 @@ Pixels Read(GLuint framebuffer, IVec2 size) {
     return pixels;
 }
 
+template <class Visit>
+void ForEachPicture(const Frame& frame, const Visit& visit) {
+    for (const View& view : frame.Views) {
+        for (const MeshDraw& draw : view.Meshes) visit(draw.Surface->Picture);
+        for (const LooseDraw& draw : view.Loose) visit(draw.Surface.Picture);
+    }
+    for (const FlatDraw& flat : frame.Flats) visit(flat.Style.Picture);
+}
+
+/// Premultiplied `top` laid over `bottom`, of the same size.
+Pixels Over(const Pixels& top, Pixels bottom) {
+    for (std::size_t at = 0; at < bottom.Rgba.size(); at += 4) {
+        const int through = 255 - top.Rgba[at + 3];
+        for (std::size_t c = 0; c < 4; ++c) {
+            bottom.Rgba[at + c] =
+                static_cast<std::uint8_t>(top.Rgba[at + c] + (bottom.Rgba[at + c] * through + 127) / 255);
+        }
+    }
+    return bottom;
+}
+
 }  // namespace
 
 struct Renderer::State {
@@ -48,28 +67,19 @@ struct Renderer::State {
     }
 
     void PreparePictures(const Frame& frame) {
-        for (const View& view : frame.Views) {
-            for (const MeshDraw& draw : view.Meshes) Images.Prepare(draw.Surface->Picture);
-            for (const LooseDraw& draw : view.Loose) Images.Prepare(draw.Surface.Picture);
-        }
-        for (const FlatDraw& flat : frame.Flats) Images.Prepare(flat.Style.Picture);
+        // Files are begun first, so that they are rasterised while the staged pictures are photographed.
+        ForEachPicture(frame, [this](const std::string& name) { Images.Prefetch(name); });
+        ForEachPicture(frame, [this](const std::string& name) { Images.Prepare(name); });
     }
 
     /// How the views' edges are smoothed. The flats smooth their own, so they are spared the cost in any case.
-    enum class Smoothing { None, Samples, Pass };
+    enum class Smoothing { None, Pass };
 
     void Paint(const Frame& frame, GLuint output, Color blank, Smoothing smoothing) {
         if (frame.Views.empty()) smoothing = Smoothing::None;
         const IVec2 size = frame.Size;
         switch (smoothing) {
             case Smoothing::None: Views.Paint(frame, output, blank); break;
-            case Smoothing::Samples: {
-                const gl::Target smoothed(size, GL_RGBA8, kSamples);
-                Views.Paint(frame, smoothed.Id(), blank);
-                glBindFramebuffer(GL_DRAW_FRAMEBUFFER, output);
-                glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-                break;
-            }
             case Smoothing::Pass:
                 Views.Paint(frame, Edges.Canvas(size), blank);
                 Edges.Smooth(output);
@@ -80,13 +90,28 @@ struct Renderer::State {
         Flats.Paint(frame.Flats, size);
     }
 
+    /// A photograph's views are smoothed by drawing them at twice the size and averaging each square of four pixels,
+    /// so that their outline is smooth in the alpha too. The first of them is on the first screen, and a software
+    /// rasteriser would first have to build its way of resolving samples, which takes it longer than all the rest.
     Pixels Photograph(const PictureLibrary::Entry& entry) {
         Pixels pixels;
         Pictures().Photograph(entry, [&](const Frame& frame) {
             PreparePictures(frame);
-            const gl::Target output(frame.Size, GL_RGBA8, 0);
-            Paint(frame, output.Id(), kClear, Smoothing::Samples);
-            pixels = Read(output.Id(), frame.Size);
+            const auto paint = [&](const Frame& flat) {
+                const gl::Target output(frame.Size, GL_RGBA8, 0);
+                Paint(flat, output.Id(), kClear, Smoothing::None);
+                return Read(output.Id(), frame.Size);
+            };
+            if (frame.Views.empty()) {
+                pixels = paint(frame);
+                return;
+            }
+            const Frame large{.Size = frame.Size * 2, .Level = frame.Level, .Views = frame.Views};
+            const gl::Target canvas(large.Size, GL_RGBA8, 0);
+            Views.Paint(large, canvas.Id(), kClear);
+            pixels = HalfSize(Read(canvas.Id(), large.Size));
+            if (!frame.Flats.empty())
+                pixels = Over(paint({.Size = frame.Size, .Flats = frame.Flats}), std::move(pixels));
         });
         return pixels;
     }

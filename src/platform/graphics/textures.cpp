@@ -14,6 +14,7 @@ namespace {
 
 using engine::IVec2;
 using engine::Pixels;
+using Levels = std::vector<Pixels>;
 
 constexpr float kLargestSide = 2048;
 constexpr int kFramesKeptUnused = 3600;
@@ -44,7 +45,37 @@ std::vector<Tap> Taps(int from, int to) {
     return taps;
 }
 
-/// The next level of a mip chain, filtered as the driver's own linear sampling would: two blends across, one down.
+/// All the levels of a mip chain, made here rather than by the driver, which on a software rasteriser would compile
+/// shaders for them. Touches no driver, so it may run on any thread. None for pixels that do not fill their size.
+std::optional<Levels> MipChain(std::optional<Pixels> premultiplied) {
+    const auto fills = [](const Pixels& pixels) {
+        return !pixels.Rgba.empty() && std::ssize(pixels.Rgba) == std::ptrdiff_t{4} * pixels.Size.x * pixels.Size.y;
+    };
+    if (!premultiplied || !fills(*premultiplied)) return std::nullopt;
+    Levels levels{std::move(*premultiplied)};
+    while (levels.back().Size != IVec2(1)) levels.push_back(HalfSize(levels.back()));
+    return levels;
+}
+
+/// A picture file's pixels, premultiplied, as `MipChain` gives them.
+std::optional<Levels> FileLevels(std::optional<Pixels> pixels) {
+    return MipChain(pixels ? std::optional(Premultiplied(std::move(*pixels))) : std::nullopt);
+}
+
+void Upload(GLuint texture, const Levels& levels) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    for (int index = 0; index < std::ssize(levels); ++index) {
+        const Pixels& level = levels[index];
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.Size.x, level.Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.Rgba.data());
+    }
+    // Blending two levels would double the cost of every fetch.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+}  // namespace
+
+// Filtered as the driver's own linear sampling would: two blends across, one down.
 Pixels HalfSize(const Pixels& level) {
     const IVec2 from = level.Size;
     const IVec2 to = glm::max(from / 2, IVec2(1));
@@ -68,28 +99,14 @@ Pixels HalfSize(const Pixels& level) {
     return half;
 }
 
-bool Upload(GLuint texture, const Pixels& pixels) {
-    if (pixels.Rgba.empty() || std::ssize(pixels.Rgba) != std::ptrdiff_t{4} * pixels.Size.x * pixels.Size.y)
-        return false;
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Size.x, pixels.Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.Rgba.data());
-    // Made here rather than by the driver, which on a software rasteriser compiles shaders for it.
-    Pixels level;
-    for (int index = 1; (index == 1 ? pixels : level).Size != IVec2(1); ++index) {
-        level = HalfSize(index == 1 ? pixels : level);
-        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.Size.x, level.Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     level.Rgba.data());
-    }
-    // Blending two levels would double the cost of every fetch.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    return true;
-}
-
-}  // namespace
-
 Textures::Textures(FileAssets& assets, Photographer photographer)
     : assets_(assets), photographer_(std::move(photographer)) {}
+
+void Textures::Prefetch(const std::string& name) {
+    if (name.empty() || pictures_.contains(name) || fetching_.contains(name) || !assets_.IsFile(name)) return;
+    fetching_.emplace(name, std::async(std::launch::async,
+                                       [&assets = assets_, name] { return FileLevels(assets.LoadPicture(name, 1)); }));
+}
 
 void Textures::Prepare(const std::string& name) {
     const engine::PictureLibrary::Entry* entry = name.empty() ? nullptr : engine::Pictures().Find(name);
@@ -100,8 +117,10 @@ void Textures::Prepare(const std::string& name) {
     // Marked first, so that a stage which shows its own picture finds it empty and does not start over.
     picture.Version = entry->Version;
     picture.OwnSize = {0, 0};
-    const Pixels pixels = entry->Stage ? photographer_(*entry) : Premultiplied(entry->Bitmap);
-    if (Upload(picture.Id, pixels)) picture.OwnSize = pixels.Size;
+    const std::optional<Levels> levels = MipChain(entry->Stage ? photographer_(*entry) : Premultiplied(entry->Bitmap));
+    if (!levels) return;
+    Upload(picture.Id, *levels);
+    picture.OwnSize = levels->front().Size;
 }
 
 const Textures::Picture* Textures::Find(const std::string& name) {
@@ -124,10 +143,16 @@ void Textures::Sharpen(const std::string& name, float scale) {
 
 void Textures::Load(const std::string& name, Picture& picture, float scale) {
     picture.Scale = scale;
-    std::optional<Pixels> pixels = assets_.LoadPicture(name, scale);
-    if (!pixels) return engine::ReportProblem(fmt::format("the picture \"{}\" cannot be read", name));
-    if (scale == 1) picture.OwnSize = pixels->Size;
-    Upload(picture.Id, Premultiplied(std::move(*pixels)));
+    std::optional<Levels> levels;
+    if (const auto fetched = scale == 1 ? fetching_.find(name) : fetching_.end(); fetched != fetching_.end()) {
+        levels = fetched->second.get();
+        fetching_.erase(fetched);
+    } else {
+        levels = FileLevels(assets_.LoadPicture(name, scale));
+    }
+    if (!levels) return engine::ReportProblem(fmt::format("the picture \"{}\" cannot be read", name));
+    if (scale == 1) picture.OwnSize = levels->front().Size;
+    Upload(picture.Id, *levels);
 }
 
 void Textures::EndFrame() {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <future>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/pictures.h"
 #include "platform/graphics/gl.h"
@@ -10,6 +13,9 @@
 namespace platform {
 
 class FileAssets;
+
+/// The next level of a mip chain: half the size, each pixel the mean of a square of four.
+engine::Pixels HalfSize(const engine::Pixels& level);
 
 /// The pictures that the graphics driver holds: premultiplied, mip-mapped, with their top row first.
 class Textures {
@@ -27,6 +33,9 @@ public:
 
     Textures(FileAssets& assets, Photographer photographer);
 
+    /// Has a picture file that is not yet held rasterised and made ready on a thread of its own, for `Find` to take;
+    /// so a screen that needs several files waits for the slowest alone.
+    void Prefetch(const std::string& name);
     /// Brings a picture of the library up to date. That may draw, so it is done before a frame is begun.
     void Prepare(const std::string& name);
     /// Null for a picture that does not exist, or one of the library that was not prepared.
@@ -42,6 +51,7 @@ private:
     FileAssets& assets_;
     Photographer photographer_;
     std::unordered_map<std::string, Picture> pictures_;
+    std::unordered_map<std::string, std::future<std::optional<std::vector<engine::Pixels>>>> fetching_;
     int frame_ = 0;
 };
 
