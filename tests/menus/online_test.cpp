@@ -1,4 +1,7 @@
 // Gift codes and the promotions against a real HTTP server on loopback.
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -28,7 +31,8 @@ protected:
 
     /// A file that `serve ... file` can name, with the server's address in the place of "{server}".
     std::string Fixture(const std::string& name, const std::string& text) {
-        const auto path = std::filesystem::path(testing::TempDir()) / ("online-" + name);
+        // Tests run side by side in processes of their own, and one must never serve another's feed.
+        const auto path = std::filesystem::path(testing::TempDir()) / fmt::format("online-{}-{}", getpid(), name);
         std::ofstream(path, std::ios::binary) << text;
         return path.string();
     }

@@ -19,7 +19,7 @@ Json Percentiles(std::vector<double> times) {
     const auto at = [&times](double share) {
         return std::round(times[static_cast<std::size_t>(std::ceil(share * times.size())) - 1] * 1000) / 1000;
     };
-    return {{"p50", at(0.5)}, {"p99", at(0.99)}};
+    return {{"p50", at(0.5)}, {"p99", at(0.99)}, {"max", at(1)}};
 }
 
 long PeakMegabytes() {
