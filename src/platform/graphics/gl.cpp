@@ -69,11 +69,11 @@ void Program::Use() const { glUseProgram(id_); }
 
 int Program::Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
 
-Target::Target(engine::IVec2 size, GLenum format, int samples) : size_(size) {
+Target::Target(engine::IVec2 size, GLenum format) : size_(size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     const auto attach = [&](GLuint buffer, GLenum bufferFormat, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, bufferFormat, size.x, size.y);
+        glRenderbufferStorage(GL_RENDERBUFFER, bufferFormat, size.x, size.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
     attach(color_, format, GL_COLOR_ATTACHMENT0);

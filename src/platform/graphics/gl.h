@@ -57,8 +57,7 @@ private:
 /// Colour and depth to draw into.
 class Target {
 public:
-    /// `samples` is 0 for no smoothing.
-    Target(engine::IVec2 size, Enum format, int samples);
+    Target(engine::IVec2 size, Enum format);
 
     engine::IVec2 Size() const { return size_; }
     Name Id() const { return framebuffer_; }

@@ -20,7 +20,7 @@ using namespace engine;
 constexpr GLuint kWindowFramebuffer = 0;
 
 GLuint Resized(std::optional<gl::Target>& target, IVec2 size) {
-    if (!target || target->Size() != size) target.emplace(size, GL_RGBA8, 0);
+    if (!target || target->Size() != size) target.emplace(size, GL_RGBA8);
     return target->Id();
 }
 
@@ -98,7 +98,7 @@ struct Renderer::State {
         Pictures().Photograph(entry, [&](const Frame& frame) {
             PreparePictures(frame);
             const auto paint = [&](const Frame& flat) {
-                const gl::Target output(frame.Size, GL_RGBA8, 0);
+                const gl::Target output(frame.Size, GL_RGBA8);
                 Paint(flat, output.Id(), kClear, Smoothing::None);
                 return Read(output.Id(), frame.Size);
             };
@@ -107,7 +107,7 @@ struct Renderer::State {
                 return;
             }
             const Frame large{.Size = frame.Size * 2, .Level = frame.Level, .Views = frame.Views};
-            const gl::Target canvas(large.Size, GL_RGBA8, 0);
+            const gl::Target canvas(large.Size, GL_RGBA8);
             Views.Paint(large, canvas.Id(), kClear);
             pixels = HalfSize(Read(canvas.Id(), large.Size));
             if (!frame.Flats.empty())
