@@ -92,7 +92,9 @@ platform::DrawStats GameUnderTest::Draw() {
 }
 
 std::string GameUnderTest::ScreenAsPng() {
+    // A picture is what the screen settles on, however fast the threads that sharpen its pictures were.
     Draw();
+    while (renderer_->AwaitPictures()) Draw();
     return assets_->EncodePng(renderer_->ReadPixels());
 }
 

@@ -58,6 +58,7 @@ protected:
 
     void Draw(const Frame& frame) {
         renderer_.Draw(frame);
+        while (renderer_.AwaitPictures()) renderer_.Draw(frame);
         picture_ = renderer_.ReadPixels();
     }
 
@@ -67,9 +68,9 @@ protected:
     }
 
     platform::FileAssets Files{game::AssetsFolder()};
+    platform::Renderer renderer_{Files};
 
 private:
-    platform::Renderer renderer_{Files};
     Pixels picture_;
 };
 
@@ -222,6 +223,50 @@ TEST_F(RendererTest, WhatAnOpaqueBoxHidesIsLeftOutUnseen) {
         const Vec3 difference = glm::abs(Vec3(cut[i].R, cut[i].G, cut[i].B) - Vec3(whole[i].R, whole[i].G, whole[i].B));
         ASSERT_LE(std::max({difference.x, difference.y, difference.z}), 2.5f / 255) << i % kSide << ", " << i / kSide;
     }
+}
+
+TEST_F(RendererTest, APageOverTheWholeScreenSparesTheViewsUnderIt) {
+    AddCamera(Root());
+    AddUnlit(Root(), {0, 0, 5}, Square(50, kRed));
+    Screen().Size = {kSide, kSide};
+    Step();
+    const auto callsUnder = [this](Vec2 from, float side, BoxStyle style, float opacity = 1) {
+        Frame frame = Game->Compose();
+        frame.Flats.push_back({.ToScreen = {1, 0, 0, -1, from.x, kSide - from.y},
+                               .Opacity = opacity,
+                               .Size = Vec2(side),
+                               .Style = std::move(style)});
+        return renderer_.Draw(frame).DrawCalls;
+    };
+    const int hidden = callsUnder({0, 0}, kSide, {kGreen});
+    EXPECT_EQ(callsUnder({-20, -20}, kSide + 40, {.Tint = kGreen, .Radius = 12}), hidden);  // Its corners lie off it.
+    const std::tuple<const char*, Vec2, float, BoxStyle, float> shows[] = {
+        {"a pixel short", {1, 0}, kSide, {kGreen}, 1},
+        {"not quite opaque", {0, 0}, kSide, {kGreen}, 0.99f},
+        {"see-through below", {0, 0}, kSide, {.Tint = kGreen, .BottomTint = kGreen.WithAlpha(0.5f)}, 1},
+        {"round corners on it", {0, 0}, kSide, {.Tint = kGreen, .Radius = 12}, 1},
+        {"a picture", {0, 0}, kSide, {.Picture = "theme/coin"}, 1},
+    };
+    for (const auto& [what, from, side, style, opacity] : shows) {
+        EXPECT_GT(callsUnder(from, side, style, opacity), hidden) << what;
+    }
+}
+
+TEST_F(RendererTest, AGrownPictureIsSharpenedOnAThreadAndTakenInALaterFrame) {
+    // The coin, of 128 pixels, drawn at 400 with its middle at the screen's.
+    const Frame frame{
+        .Size = {kSide, kSide},
+        .Flats = {{.ToScreen = {4, 0, 0, -4, -150, 250}, .Size = Vec2(100), .Style{.Picture = "theme/coin"}}}};
+    const auto draw = [&] {
+        renderer_.Draw(frame);
+        return renderer_.ReadPixels().Rgba;
+    };
+    const std::vector<std::uint8_t> soft = draw();
+    ASSERT_TRUE(renderer_.AwaitPictures());
+    const std::vector<std::uint8_t> sharp = draw();
+    EXPECT_NE(soft, sharp);
+    EXPECT_FALSE(renderer_.AwaitPictures());  // At the same size nothing more is asked.
+    EXPECT_EQ(draw(), sharp);
 }
 
 TEST_F(RendererTest, FitsAPictureToItsBox) {

@@ -7,6 +7,7 @@
 
 #include "platform/graphics/edge_smoother.h"
 #include "platform/graphics/file_assets.h"
+#include "platform/graphics/flats/flat_batcher.h"
 #include "platform/graphics/flats/flat_painter.h"
 #include "platform/graphics/gl_surface.h"
 #include "platform/graphics/textures.h"
@@ -76,10 +77,13 @@ struct Renderer::State {
     enum class Smoothing { None, Pass };
 
     void Paint(const Frame& frame, GLuint output, Color blank, Smoothing smoothing) {
-        if (frame.Views.empty()) smoothing = Smoothing::None;
         const IVec2 size = frame.Size;
+        // Under a page that covers the whole screen, as the loading page does, the views would be drawn for nothing.
+        const Frame bare{.Size = size, .Level = frame.Level};
+        const bool hidden = !frame.Views.empty() && HidesScreen(frame.Flats, Vec2(size));
+        if (frame.Views.empty() || hidden) smoothing = Smoothing::None;
         switch (smoothing) {
-            case Smoothing::None: Views.Paint(frame, output, blank); break;
+            case Smoothing::None: Views.Paint(hidden ? bare : frame, output, blank); break;
             case Smoothing::Pass:
                 Views.Paint(frame, Edges.Canvas(size), blank);
                 Edges.Smooth(output);
@@ -150,6 +154,8 @@ DrawStats Renderer::Draw(const Frame& frame) {
 }
 
 void Renderer::Finish() { glFinish(); }
+
+bool Renderer::AwaitPictures() { return state_->Images.AwaitSharpening(); }
 
 Pixels Renderer::ReadPixels() {
     Pixels pixels = Read(state_->Output(), state_->Size);

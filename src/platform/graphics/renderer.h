@@ -32,6 +32,8 @@ public:
     void Finish();
     /// The last frame, opaque.
     engine::Pixels ReadPixels();
+    /// Waits for the pictures that are being sharpened. True if some were, and a frame drawn again would be finer.
+    bool AwaitPictures();
 
 private:
     struct State;

@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -14,7 +16,7 @@ namespace {
 
 using engine::IVec2;
 using engine::Pixels;
-using Levels = std::vector<Pixels>;
+using Levels = Textures::Levels;
 
 constexpr float kLargestSide = 2048;
 constexpr int kFramesKeptUnused = 3600;
@@ -52,7 +54,11 @@ std::optional<Levels> MipChain(std::optional<Pixels> premultiplied) {
         return !pixels.Rgba.empty() && std::ssize(pixels.Rgba) == std::ptrdiff_t{4} * pixels.Size.x * pixels.Size.y;
     };
     if (!premultiplied || !fills(*premultiplied)) return std::nullopt;
-    Levels levels{std::move(*premultiplied)};
+    // Not braced, for an initialiser list would copy the largest level.
+    const auto side = static_cast<unsigned>(std::max(premultiplied->Size.x, premultiplied->Size.y));
+    Levels levels;
+    levels.reserve(std::bit_width(side));
+    levels.push_back(std::move(*premultiplied));
     while (levels.back().Size != IVec2(1)) levels.push_back(HalfSize(levels.back()));
     return levels;
 }
@@ -84,6 +90,20 @@ Pixels HalfSize(const Pixels& level) {
     Pixels half{to, std::vector<std::uint8_t>(std::size_t{4} * to.x * to.y)};
     std::uint8_t* out = half.Rgba.data();
     const auto row = [&](int y) { return level.Rgba.data() + std::ptrdiff_t{4} * from.x * y; };
+    if (from == to * 2) {
+        // Every weight is a half, so each pixel is an even blend of a square of four, with the same rounding.
+        const auto even = [](int a, int b) { return (a + b + 1) >> 1; };
+        for (int y = 0; y < to.y; ++y) {
+            const std::uint8_t* top = row(2 * y);
+            const std::uint8_t* bottom = row(2 * y + 1);
+            for (int x = 0; x < 4 * to.x; ++x) {
+                const int left = x / 4 * 8 + x % 4;
+                *out++ = static_cast<std::uint8_t>(
+                    even(even(top[left], top[left + 4]), even(bottom[left], bottom[left + 4])));
+            }
+        }
+        return half;
+    }
     for (const Tap& down : downs) {
         const std::uint8_t* top = row(down.From);
         const std::uint8_t* bottom = row(std::min(down.From + 1, from.y - 1));
@@ -126,7 +146,9 @@ void Textures::Prepare(const std::string& name) {
 const Textures::Picture* Textures::Find(const std::string& name) {
     const auto [entry, isNew] = pictures_.try_emplace(name);
     Picture& picture = entry->second;
-    if (isNew) Load(name, picture, 1);
+    if (isNew) Load(name, picture);
+    if (picture.Sharper.valid() && picture.Sharper.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        Land(name, picture);
     picture.LastUse = frame_;
     return picture.OwnSize.x > 0 ? &picture : nullptr;
 }
@@ -138,20 +160,41 @@ void Textures::Sharpen(const std::string& name, float scale) {
     // In steps of half an octave, so that a picture which grows is not rasterised anew for every frame.
     const float stepped = std::exp2(std::ceil(std::log2(scale) * 2 - 0.1f) / 2);
     const float wanted = std::min(stepped, kLargestSide / std::max(picture.OwnSize.x, picture.OwnSize.y));
-    if (wanted > picture.Scale) Load(name, picture, wanted);
+    // One at a time: when it lands, the next call asks for more if the picture has grown on.
+    if (wanted <= picture.Scale || picture.Sharper.valid()) return;
+    picture.SharperScale = wanted;
+    picture.Sharper = std::async(
+        std::launch::async, [&assets = assets_, name, wanted] { return FileLevels(assets.LoadPicture(name, wanted)); });
 }
 
-void Textures::Load(const std::string& name, Picture& picture, float scale) {
-    picture.Scale = scale;
+bool Textures::AwaitSharpening() {
+    bool any = false;
+    for (auto& [name, picture] : pictures_) {
+        if (!picture.Sharper.valid()) continue;
+        picture.Sharper.wait();
+        Land(name, picture);
+        any = true;
+    }
+    return any;
+}
+
+void Textures::Land(const std::string& name, Picture& picture) {
+    const std::optional<Levels> levels = picture.Sharper.get();
+    picture.Scale = picture.SharperScale;  // Also when it failed, so that it is not tried again with every frame.
+    if (!levels) return engine::ReportProblem(fmt::format("the picture \"{}\" cannot be read", name));
+    Upload(picture.Id, *levels);
+}
+
+void Textures::Load(const std::string& name, Picture& picture) {
     std::optional<Levels> levels;
-    if (const auto fetched = scale == 1 ? fetching_.find(name) : fetching_.end(); fetched != fetching_.end()) {
+    if (const auto fetched = fetching_.find(name); fetched != fetching_.end()) {
         levels = fetched->second.get();
         fetching_.erase(fetched);
     } else {
-        levels = FileLevels(assets_.LoadPicture(name, scale));
+        levels = FileLevels(assets_.LoadPicture(name, 1));
     }
     if (!levels) return engine::ReportProblem(fmt::format("the picture \"{}\" cannot be read", name));
-    if (scale == 1) picture.OwnSize = levels->front().Size;
+    picture.OwnSize = levels->front().Size;
     Upload(picture.Id, *levels);
 }
 
@@ -159,7 +202,8 @@ void Textures::EndFrame() {
     ++frame_;
     std::erase_if(pictures_, [this](const auto& named) {
         const auto& [name, picture] = named;
-        if (picture.Version == 0) return frame_ - picture.LastUse > kFramesKeptUnused;
+        // A future that is let go waits for its thread, so a picture is kept until its sharper pixels land.
+        if (picture.Version == 0) return frame_ - picture.LastUse > kFramesKeptUnused && !picture.Sharper.valid();
         if (picture.LastUse == frame_ - 1) return false;
         const engine::PictureLibrary::Entry* entry = engine::Pictures().Find(name);
         return !entry || entry->Version != picture.Version;

@@ -23,12 +23,17 @@ public:
     /// Gives the premultiplied pixels of a staged picture.
     using Photographer = std::function<engine::Pixels(const engine::PictureLibrary::Entry&)>;
 
+    using Levels = std::vector<engine::Pixels>;
+
     struct Picture {
         gl::Texture Id;
         engine::Vec2 OwnSize{0};    ///< Zero while there are no pixels.
         float Scale = 1;            ///< At which a file was rasterised.
         std::uint64_t Version = 0;  ///< Of a library picture; 0 for a file.
         int LastUse = 0;
+        /// A file rasterised anew at `SharperScale`, on a thread; the texture keeps the old pixels until it lands.
+        std::future<std::optional<Levels>> Sharper;
+        float SharperScale = 0;
     };
 
     Textures(FileAssets& assets, Photographer photographer);
@@ -40,18 +45,23 @@ public:
     void Prepare(const std::string& name);
     /// Null for a picture that does not exist, or one of the library that was not prepared.
     const Picture* Find(const std::string& name);
-    /// Makes sure that a file has about `scale` pixels to each of its own, or more.
+    /// Makes sure that a file will soon have about `scale` pixels to each of its own, or more. The finer pixels are
+    /// rasterised on a thread and taken by a later `Find`, so that a picture which grows on screen never holds up a
+    /// frame: it is a little soft for the frames between.
     void Sharpen(const std::string& name, float scale);
+    /// Waits for every picture that is being sharpened and takes it. False if there was none.
+    bool AwaitSharpening();
     /// Frees the pictures that the library has no more, and files that were long unused.
     void EndFrame();
 
 private:
-    void Load(const std::string& name, Picture& picture, float scale);
+    void Load(const std::string& name, Picture& picture);
+    void Land(const std::string& name, Picture& picture);
 
     FileAssets& assets_;
     Photographer photographer_;
     std::unordered_map<std::string, Picture> pictures_;
-    std::unordered_map<std::string, std::future<std::optional<std::vector<engine::Pixels>>>> fetching_;
+    std::unordered_map<std::string, std::future<std::optional<Levels>>> fetching_;
     int frame_ = 0;
 };
 

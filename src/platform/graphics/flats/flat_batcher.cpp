@@ -69,12 +69,19 @@ int LevelOf(const Textures::Picture& picture, Vec2 pixels) {
     return std::min(static_cast<int>(std::ceil(std::min(lambda, 30.0f) + 0.5f)) - 1, deepest);
 }
 
-/// Whole pixels of the screen that an opaque plain box covers with nothing of what lies beneath showing through.
-std::optional<Area> OpaqueInside(const FlatDraw& flat) {
+/// A box of one or two opaque colours, neither turned nor partly filled: inside its outline nothing beneath shows.
+bool IsOpaquePlainBox(const FlatDraw& flat) {
     const BoxStyle& style = flat.Style;
     const bool opaque = style.Tint.A >= 1 && style.BottomTint.value_or(kWhite).A >= 1 && flat.Opacity >= 1;
     const bool whole = style.Fill == FillMode::Whole || style.FillAmount >= 1;
-    if (flat.What != FlatDraw::Kind::Box || !opaque || !whole || !style.Picture.empty() || !IsLevel(flat)) return {};
+    return flat.What == FlatDraw::Kind::Box && opaque && whole && style.Picture.empty() && IsLevel(flat) &&
+           IsVisible(flat);
+}
+
+/// Whole pixels of the screen that an opaque plain box covers with nothing of what lies beneath showing through.
+std::optional<Area> OpaqueInside(const FlatDraw& flat) {
+    if (!IsOpaquePlainBox(flat)) return {};
+    const BoxStyle& style = flat.Style;
     // A round corner leaves less than a third of its radius uncovered along the diagonal; the outline fades within a
     // pixel, and a soft one over its softness.
     const float inset = std::min(style.Radius, Smallest(flat.Size) / 2) * 0.3f + style.Softness + 2 * PixelWidth(flat);
@@ -120,6 +127,23 @@ void MapSlices(Triangles& triangles, Vec2 box, Vec2 picture, float border) {
 
 }  // namespace
 
+bool HidesScreen(std::span<const FlatDraw> flats, Vec2 screen) {
+    return std::ranges::any_of(flats, [screen](const FlatDraw& flat) {
+        if (!IsOpaquePlainBox(flat)) return false;
+        // Along an edge at the screen's border the outline fades outside the pixels; a round or soft corner must lie
+        // wholly off the screen. Pixel centres half a pixel in are covered in full.
+        const float margin =
+            (std::min(flat.Style.Radius, Smallest(flat.Size) / 2) + flat.Style.Softness) * Largest(Scale(flat));
+        const Vec2 a = flat.ToScreen * Vec3(0, 0, 1), b = flat.ToScreen * Vec3(flat.Size, 1);
+        const Area place{glm::min(a, b), glm::max(a, b)};
+        const bool covers = glm::all(glm::lessThanEqual(place.Min, Vec2(-margin))) &&
+                            glm::all(glm::greaterThanEqual(place.Max, screen + margin));
+        const bool unmasked = !flat.Mask || (glm::all(glm::lessThanEqual(flat.Mask->Min, Vec2(0))) &&
+                                             glm::all(glm::greaterThanEqual(flat.Mask->Max, screen)));
+        return covers && unmasked;
+    });
+}
+
 FlatBatcher::FlatBatcher(const Fonts& fonts, Textures& textures) : fonts_(fonts), textures_(textures), atlas_(fonts) {}
 
 void FlatBatcher::Build(std::span<const FlatDraw> flats) {
@@ -134,7 +158,7 @@ void FlatBatcher::AddAll(std::span<const FlatDraw> flats) {
     batches_.clear();
     covers_.clear();
     for (std::size_t i = 0; i < flats.size(); ++i) {
-        const std::optional<Area> inside = IsVisible(flats[i]) ? OpaqueInside(flats[i]) : std::nullopt;
+        const std::optional<Area> inside = OpaqueInside(flats[i]);
         if (inside) covers_.push_back({i, *inside});
     }
     for (flat_ = 0; flat_ < flats.size(); ++flat_) {

@@ -10,6 +10,10 @@ namespace platform {
 
 class Textures;
 
+/// Whether an opaque plain box of `flats` covers every pixel of a screen of that size, so that nothing drawn before
+/// them can show.
+bool HidesScreen(std::span<const engine::FlatDraw> flats, engine::Vec2 screen);
+
 /// Turns flats into triangles in pixels of the screen, in as few runs as their order allows.
 /// Masks and fills cut the triangles, so they break no run. Where an opaque box will hide most of what lies under it,
 /// that is cut out too.
