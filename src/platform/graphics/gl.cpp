@@ -69,7 +69,7 @@ void Program::Use() const { glUseProgram(id_); }
 
 int Program::Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
 
-Target::Target(engine::IVec2 size, GLenum format) : size_(size) {
+Target::Target(engine::IVec2 size, GLenum format, Depth depth) : size_(size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     const auto attach = [&](GLuint buffer, GLenum bufferFormat, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
@@ -77,7 +77,7 @@ Target::Target(engine::IVec2 size, GLenum format) : size_(size) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
     attach(color_, format, GL_COLOR_ATTACHMENT0);
-    attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    if (depth == Depth::Kept) attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw engine::FatalError(fmt::format("the graphics driver cannot draw a picture of {}x{}", size.x, size.y));
     }

@@ -57,7 +57,10 @@ private:
 /// Colour and depth to draw into.
 class Target {
 public:
-    Target(engine::IVec2 size, Enum format);
+    /// Whether it has a depth buffer. A flat picture needs none, and a large one would cost as much as its colours.
+    enum class Depth { Kept, None };
+
+    Target(engine::IVec2 size, Enum format, Depth depth = Depth::Kept);
 
     engine::IVec2 Size() const { return size_; }
     Name Id() const { return framebuffer_; }

@@ -102,7 +102,7 @@ struct Renderer::State {
         Pictures().Photograph(entry, [&](const Frame& frame) {
             PreparePictures(frame);
             const auto paint = [&](const Frame& flat) {
-                const gl::Target output(frame.Size, GL_RGBA8);
+                const gl::Target output(frame.Size, GL_RGBA8, gl::Target::Depth::None);
                 Paint(flat, output.Id(), kClear, Smoothing::None);
                 return Read(output.Id(), frame.Size);
             };
