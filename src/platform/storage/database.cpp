@@ -116,13 +116,14 @@ void Database::Write(const engine::StoredChanges& changes) {
     if (!writing_) writing_ = std::make_unique<Writing>(*this);
     Writing& writing = *writing_;
     writing.Begin.Run();
-    writing.MakeTable.Run();
-    // Changing the value in its row leaves the key's index as it was, so a step's commit writes one page, not two.
+    // Once made, the table stays for the connection's life: only the game that holds the folder writes to the file.
     if (!writing.Put) {
+        writing.MakeTable.Run();
+        // Changing the value in its row leaves the key's index as it was, so a step's commit writes one page, not two.
         writing.Put.emplace(
             *this, "INSERT INTO prefs(key, value) VALUES(?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+        writing.Remove.emplace(*this, "DELETE FROM prefs WHERE key = ?");
     }
-    if (!writing.Remove) writing.Remove.emplace(*this, "DELETE FROM prefs WHERE key = ?");
     for (const auto& change : changes) {
         if (change.second) {
             std::visit([&](const auto& value) { writing.Put->Run(change.first, value); }, *change.second);
