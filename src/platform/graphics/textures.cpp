@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 
@@ -53,7 +54,10 @@ std::optional<Levels> MipChain(std::optional<Pixels> premultiplied) {
         return !pixels.Rgba.empty() && std::ssize(pixels.Rgba) == std::ptrdiff_t{4} * pixels.Size.x * pixels.Size.y;
     };
     if (!premultiplied || !fills(*premultiplied)) return std::nullopt;
-    Levels levels;  // Not braced, for an initialiser list would copy the largest level.
+    // Not braced, for an initialiser list would copy the largest level.
+    const auto side = static_cast<unsigned>(std::max(premultiplied->Size.x, premultiplied->Size.y));
+    Levels levels;
+    levels.reserve(std::bit_width(side));
     levels.push_back(std::move(*premultiplied));
     while (levels.back().Size != IVec2(1)) levels.push_back(HalfSize(levels.back()));
     return levels;
@@ -86,6 +90,20 @@ Pixels HalfSize(const Pixels& level) {
     Pixels half{to, std::vector<std::uint8_t>(std::size_t{4} * to.x * to.y)};
     std::uint8_t* out = half.Rgba.data();
     const auto row = [&](int y) { return level.Rgba.data() + std::ptrdiff_t{4} * from.x * y; };
+    if (from == to * 2) {
+        // Every weight is a half, so each pixel is an even blend of a square of four, with the same rounding.
+        const auto even = [](int a, int b) { return (a + b + 1) >> 1; };
+        for (int y = 0; y < to.y; ++y) {
+            const std::uint8_t* top = row(2 * y);
+            const std::uint8_t* bottom = row(2 * y + 1);
+            for (int x = 0; x < 4 * to.x; ++x) {
+                const int left = x / 4 * 8 + x % 4;
+                *out++ = static_cast<std::uint8_t>(
+                    even(even(top[left], top[left + 4]), even(bottom[left], bottom[left + 4])));
+            }
+        }
+        return half;
+    }
     for (const Tap& down : downs) {
         const std::uint8_t* top = row(down.From);
         const std::uint8_t* bottom = row(std::min(down.From + 1, from.y - 1));
