@@ -180,6 +180,9 @@ public:
     int StartBaseLeagueScore = 0;
 
 private:
+    /// How far ahead of the bike the road is cleared for a second chance and on the way into or out of the metro.
+    static constexpr float kClearedAhead = 50;
+
     void Start() override;
     void Update() override;
 

@@ -10,8 +10,6 @@
 namespace game {
 namespace {
 
-constexpr float kClearedAhead = 50;
-
 bool IsRiding(GameState state) { return state == GameState::Play || state == GameState::Pause; }
 
 }  // namespace

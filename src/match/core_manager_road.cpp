@@ -13,7 +13,6 @@ namespace game {
 namespace {
 
 constexpr float kHornReach = 30;
-constexpr float kClearedAhead = 50;
 constexpr float kClearedAround = 100;
 
 bool Forbids(SectionType section, Abuse abuse) {
