@@ -26,13 +26,8 @@ void OpenLink(const std::string& url) {
 
 /// Logs how a picture came, and names it in the picture library.
 std::string Keep(PosterFetch& fetch, const std::string& title, const std::string& name) {
-    if (!fetch.Picture) {
-        engine::LogError(fmt::format("Error fetching file from local disk, game {}, image url={} , error={}", title,
-                                     fetch.CacheFile, fetch.Error));
-        return {};
-    }
-    engine::LogInfo(
-        fmt::format("Poster of game {} fetched from {}", title, fetch.FromDisk ? "local disk" : "internet"));
+    fetch.Log(title);
+    if (!fetch.Picture) return {};
     engine::Pictures().Define(name, std::move(*fetch.Picture));
     return name;
 }
