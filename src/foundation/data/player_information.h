@@ -27,6 +27,8 @@ public:
     int LastCarSelected() const;
     void SetLastCarSelected(int index);
     const CarItem& SelectedCar() const { return cars_.at(LastCarSelected()); }
+    /// The selected bike, or none while the player owns no bike.
+    const CarItem* FindSelectedCar() const { return cars_.empty() ? nullptr : &SelectedCar(); }
 
     /// Adds a new bike and selects it.
     void AddCar(CarType type);

@@ -18,8 +18,7 @@ constexpr std::array kScenes{Scenes::Map, Scenes::Minigame_Park, Scenes::Minigam
 
 void SetUpNoBrakeDrive() {
     MainManager& main = MainManager::Instance();
-    const PlayerInformation& player = PlayerInformation::Instance();
-    if (!player.PlayerCar().empty()) main.CurrentMacth.Car = player.PlayerCar()[player.LastCarSelected()];
+    if (const CarItem* owned = PlayerInformation::Instance().FindSelectedCar()) main.CurrentMacth.Car = *owned;
     main.IsPoliceGame = main.IsNissanGame = main.IsVIPGame = false;
     main.MiniGameNoneBrake = true;
 }

@@ -16,8 +16,8 @@ constexpr int kRunning = 2;
 constexpr int kCrashed = 3;
 
 const CarItem& SelectedBike() {
-    const PlayerInformation& player = PlayerInformation::Instance();
-    return player.PlayerCar().empty() ? DataBase::Instance().Car.front() : player.PlayerCar()[player.LastCarSelected()];
+    const CarItem* owned = PlayerInformation::Instance().FindSelectedCar();
+    return owned ? *owned : DataBase::Instance().Car.front();
 }
 
 }  // namespace
