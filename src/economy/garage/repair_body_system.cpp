@@ -1,6 +1,6 @@
 #include "economy/garage/repair_body_system.h"
 
-#include "economy/garage/payment.h"
+#include "economy/coins/payment.h"
 #include "foundation/data/necessary_info.h"
 #include "foundation/data/player_information.h"
 #include "foundation/services/calendar.h"

@@ -1,7 +1,7 @@
 #include "economy/garage/repair_page.h"
 
+#include "economy/coins/payment.h"
 #include "economy/garage/part_gauge.h"
-#include "economy/garage/payment.h"
 #include "economy/garage/repairman_card.h"
 #include "engine/audio/audio.h"
 #include "foundation/data/data_base.h"

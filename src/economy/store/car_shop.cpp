@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/coins/payment.h"
 #include "economy/store/bike_strip.h"
 #include "economy/store/furniture.h"
 #include "economy/store/turntable.h"

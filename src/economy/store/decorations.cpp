@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "economy/store/furniture.h"
+#include "economy/coins/payment.h"
 #include "foundation/data/data_base.h"
 #include "foundation/text/math_helper.h"
 #include "foundation/text/texts.h"

@@ -1,10 +1,7 @@
 #include "economy/store/furniture.h"
 
-#include "engine/audio/audio.h"
-#include "foundation/data/main_manager.h"
 #include "foundation/text/math_helper.h"
 #include "foundation/text/texts.h"
-#include "foundation/ui/dialog/sub_dialog_system.h"
 
 namespace game {
 namespace {
@@ -12,15 +9,6 @@ namespace {
 constexpr float kMargin = 14;
 
 }  // namespace
-
-bool PayForItem(double price) {
-    if (!MainManager::Instance().TrySpend(price)) {
-        SubDialogSystem::Instance().ShowSubDialog(SubDialogTypes::NotEnoughCoin);
-        return false;
-    }
-    engine::PlaySound("effects/spend");
-    return true;
-}
 
 std::string CoinsText(int amount) { return Text("store.coins", MathHelper::GetStringWithComma(amount)); }
 

@@ -11,8 +11,6 @@ namespace game {
 inline constexpr float kStoreBarHeight = 102;
 inline constexpr Vec2 kSidePanelSize{384, 592};
 
-/// Takes the price to the ring of a till, or tells the player that the coins are too few. Says whether it was paid.
-[[nodiscard]] bool PayForItem(double price);
 /// The word for coins and the amount with its commas.
 std::string CoinsText(int amount);
 

@@ -1,5 +1,6 @@
 #include "economy/store/item_tabs.h"
 
+#include "economy/coins/payment.h"
 #include "economy/store/furniture.h"
 #include "economy/store/turntable.h"
 #include "engine/audio/audio.h"

@@ -2,8 +2,8 @@
 
 #include "art/bikes/bike.h"
 #include "art/pictures.h"
+#include "economy/coins/payment.h"
 #include "economy/garage/part_gauge.h"
-#include "economy/store/furniture.h"
 #include "foundation/data/data_base.h"
 #include "foundation/data/enum_names.h"
 #include "foundation/data/necessary_info.h"
