@@ -12,6 +12,7 @@
 #include "foundation/data/data_base.h"
 #include "foundation/services/game_services.h"
 #include "foundation/text/texts.h"
+#include "progression/league/league_rewards.h"
 #include "progression/nicknames/nickname_settings.h"
 #include "progression/quests/quest_catalogue.h"
 #include "support/engine_test.h"
@@ -102,17 +103,32 @@ TEST_F(Tools, QuestsOfOneFamilyAreMovedApart) {
     EXPECT_THROW(Use("swap-quests", {"0", "9999"}), engine::FatalError);
 }
 
-TEST_F(Tools, LeagueContestsTakeTheTypesOfTheirPlaces) {
+TEST_F(Tools, LeagueContestsOfTheFastBandsAndJumpsAreMadeAfreshAsTheGameMakesThem) {
     {
         ContentDocument league(Options.ContentFolder, "league.json");
         league["LeagueMatchs"][12]["Type"] = "JumpAll";
         league.Save();
     }
+    Restart();
+    auto inGame = Json::Load("league.json").As<LeagueSettings>();
+    inGame.CreateLeagueMatches();
     Use("create-league-matches");
-    const Json contests = Json::Load("league.json")["LeagueMatchs"];
-    EXPECT_EQ(contests.Items().at(12)["Type"].As<std::string>(), "TotalDistanceOverSpeed50Match");
-    EXPECT_EQ(contests.Items().at(12)["FarsiTitle"].As<std::string>(), "");
-    EXPECT_NE(contests.Items().at(13)["FarsiTitle"].As<std::string>(), "");
+    const auto contests = Json::Load("league.json").As<LeagueSettings>().LeagueMatchs;
+
+    ASSERT_EQ(contests.size(), inGame.LeagueMatchs.size());
+    for (int i = 0; i < std::ssize(contests); ++i) {
+        const auto& contest = contests[i];
+        const bool made = i >= ToInt(LeagueType::TotalDistanceOverSpeed40Match) && i <= ToInt(LeagueType::JumpMatch);
+        // A contest that already had its type loses its titles too.
+        EXPECT_EQ(contest.FarsiTitle.empty() && contest.AlertTitle.empty(), made) << i;
+        if (made) {
+            EXPECT_EQ(ToInt(contest.Type), i);
+        }
+        const auto& same = inGame.LeagueMatchs[i];
+        EXPECT_EQ(std::tie(contest.Name, contest.Type, contest.FarsiTitle, contest.AlertTitle),
+                  std::tie(same.Name, same.Type, same.FarsiTitle, same.AlertTitle))
+            << i;
+    }
 }
 
 TEST_F(Tools, TheGameStillLoadsAfterTheOtherCommands) {

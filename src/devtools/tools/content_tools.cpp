@@ -280,18 +280,18 @@ std::string ReplaceQuestWords(const ToolCall& call) {
 
 // The league
 
-/// Gives the contests of the speed bands and of jumping each its own type, in the order of the types. What a designer
-/// wrote for a contest that already had its type stays; a new one waits for its titles.
+/// Puts the game's blank contests of the speed bands and of jumping in their places, each waiting for its titles. A
+/// contest's name is its type in the file.
 std::string CreateLeagueMatches(const ToolCall& call) {
-    constexpr int kFirst = ToInt(LeagueType::TotalDistanceOverSpeed40Match), kLast = ToInt(LeagueType::JumpMatch);
+    const std::vector<LeagueSettings::LeagueMatch> created = LeagueSettings::NewLeagueMatches();
     ContentDocument league(call.ContentFolder, "league.json");
     Value& contests = league["LeagueMatchs"];
-    Require(std::ssize(contests) > kLast,
-            fmt::format("league.json: LeagueMatchs: needs at least {} entries", kLast + 1));
-    for (int i = kFirst; i <= kLast; ++i) {
-        const std::string type = NameOf(static_cast<LeagueType>(i));
-        Value& contest = contests[i];
-        if (contest.value("Type", "") != type) contest = {{"Type", type}, {"FarsiTitle", ""}, {"AlertTitle", ""}};
+    const int needed = ToInt(created.back().Type) + 1;
+    Require(std::ssize(contests) >= needed,
+            fmt::format("league.json: LeagueMatchs: needs at least {} entries", needed));
+    for (const LeagueSettings::LeagueMatch& contest : created) {
+        contests[ToInt(contest.Type)] = {
+            {"Type", NameOf(contest.Type)}, {"FarsiTitle", contest.FarsiTitle}, {"AlertTitle", contest.AlertTitle}};
     }
     league.Save();
     return {};
@@ -334,7 +334,7 @@ std::span<const Tool> ContentTools() {
         {"guess-quests", {}, "As fix-quests, but only when the slots need it", FixQuests<true>},
         {"create-league-matches",
          {},
-         "Gives the contests from the first one over 40 to the one of jumps their types in order",
+         "Makes the contests from the first one over 40 to the one of jumps blank contests of their types, in order",
          CreateLeagueMatches},
         {"cargo-quest-texts",
          {},

@@ -41,12 +41,18 @@ LeagueSettings LeagueSettings::Read(const Json& json) {
 }
 
 void LeagueSettings::CreateLeagueMatches() {
-    constexpr int kFirst = ToInt(LeagueType::TotalDistanceOverSpeed40Match);
-    constexpr int kLast = ToInt(LeagueType::JumpMatch);
-    for (int i = kFirst; i <= kLast && i < std::ssize(LeagueMatchs); ++i) {
-        const auto type = static_cast<LeagueType>(i);
-        LeagueMatchs[i] = {.Name = NameOf(type), .Type = type};
+    for (LeagueMatch& contest : NewLeagueMatches()) {
+        if (const int i = ToInt(contest.Type); i < std::ssize(LeagueMatchs)) LeagueMatchs[i] = std::move(contest);
     }
+}
+
+std::vector<LeagueSettings::LeagueMatch> LeagueSettings::NewLeagueMatches() {
+    std::vector<LeagueMatch> contests;
+    for (int i = ToInt(LeagueType::TotalDistanceOverSpeed40Match); i <= ToInt(LeagueType::JumpMatch); ++i) {
+        const auto type = static_cast<LeagueType>(i);
+        contests.push_back({.Name = NameOf(type), .Type = type});
+    }
+    return contests;
 }
 
 LeagueRewards::LeagueRewards() : LeagueSettings(Content<LeagueSettings, "league.json">()) {}

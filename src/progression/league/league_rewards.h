@@ -64,6 +64,9 @@ struct LeagueSettings {
     static LeagueSettings Read(const Json& json);
     /// For a designer: makes the entries 10 to 18 blank contests of the types with those numbers.
     void CreateLeagueMatches();
+    /// The contests that `CreateLeagueMatches` puts in, in order: one of each type from 10 to 18, named after it and
+    /// with no titles, each for the entry of its type's number. What stood there before is not kept.
+    static std::vector<LeagueMatch> NewLeagueMatches();
 
     std::vector<LeagueMatch> LeagueMatchs;
     std::vector<int> Rewards;  ///< Coins by rank; never empty.
