@@ -4,6 +4,7 @@
 
 #include "driver/game_test.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/rect.h"
 #include "foundation/data/data_base.h"
 #include "foundation/data/enum_names.h"
@@ -12,6 +13,7 @@
 #include "foundation/data/statistics_data.h"
 #include "foundation/data/store_offer.h"
 #include "foundation/scenes/scene_loader.h"
+#include "foundation/text/texts.h"
 #include "progression/minigames_data.h"
 
 namespace game {
@@ -35,6 +37,7 @@ protected:
         Run("wait 2.5");
     }
     static float Total(SDType type) { return StatisticsData::Instance().GetValue(type); }
+    Node& Part(const char* name) const { return *Page->GetNode().FindChild(name); }
 
     RideFigures Ride{.IsOver = true, .MatchCoin = 700, .TotalDistance = 1235, .CurrentScore = 5, .EachCarCoin = 12.5f};
     GameOver* Page = nullptr;
@@ -49,13 +52,14 @@ TEST_F(GameOverTest, EachModePaysRecordsAndLeadsHomeInItsOwnWay) {
         float SavedDistance;
         float NoBrakeRecord;
         float PoliceRecord;
+        const char* RecordText;  ///< Null without a record card.
         Scenes Home;
     } modes[] = {
-        {nullptr, 0, "700", "1235.0", 1235, 0, 0, Scenes::Menu},
+        {nullptr, 0, "700", "1235.0", 1235, 0, 0, nullptr, Scenes::Menu},
         // 1852.5 and 62.5 both round down, to the even number.
-        {&MainManager::MiniGameNoneBrake, 1852, "2,552", "1235.0", 1235, 1235, 0, Scenes::Menu},
-        {&MainManager::IsPoliceGame, 62, "762", "5", 0, 0, 5, Scenes::Menu_PoliceVersion},
-        {&MainManager::IsNissanGame, 0, "700", "1235.0", 0, 0, 0, Scenes::Menu_NissanVersion},
+        {&MainManager::MiniGameNoneBrake, 1852, "2,552", "1235.0", 1235, 1235, 0, "1235.0", Scenes::Menu},
+        {&MainManager::IsPoliceGame, 62, "762", "5", 0, 0, 5, "5.0", Scenes::Menu_PoliceVersion},
+        {&MainManager::IsNissanGame, 0, "700", "1235.0", 0, 0, 0, nullptr, Scenes::Menu_NissanVersion},
     };
     for (const auto& mode : modes) {
         SCOPED_TRACE(&mode - modes);
@@ -72,6 +76,10 @@ TEST_F(GameOverTest, EachModePaysRecordsAndLeadsHomeInItsOwnWay) {
         EXPECT_EQ(Total(SDType::TotalDistance), mode.SavedDistance);
         EXPECT_EQ(MinigamesData::GetData(MinigameType::NoneBrake).HighScore(), mode.NoBrakeRecord);
         EXPECT_EQ(MinigamesData::GetData(MinigameType::PoliceGame).HighScore(), mode.PoliceRecord);
+        EXPECT_EQ(Part("RecordCard").IsShown(), mode.RecordText != nullptr);
+        if (mode.RecordText) {
+            EXPECT_EQ(Part("HighScore").Get<Label>().Text(), mode.RecordText);
+        }
         Run(mode.Flag ? "expect not button ResultsOffer" : "expect button ResultsOffer");
         Run("tap ResultsMenu");
         EXPECT_EQ(SceneLoader::Instance().CurrentScene, mode.Home);
@@ -146,7 +154,10 @@ TEST_F(GameOverTest, WithEveryBikeOwnedNothingIsReduced) {
     Open();
     EXPECT_EQ(Page->MyOffer.Tab, StoreTabs::ShopCar);
     EXPECT_EQ(Page->MyOffer.OfferValue, 0);
-    Run("expect not text %");
+    const StoreItem& item = DataBase::Instance().Car[Page->MyOffer.IdClass];
+    const std::string& title = item.OfferTitle.empty() ? item.FarsiName : item.OfferTitle.front();
+    EXPECT_EQ(Part("Description").Get<Label>().Text(), Text("results.offer", title, 0));
+    EXPECT_FALSE(Part("Discount").IsShown());
 }
 
 }  // namespace

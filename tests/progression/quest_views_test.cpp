@@ -35,9 +35,13 @@ protected:
             Slot(i).xp = xp[i];
             if (xp[i] > 0) Slot(i).Finish();
         }
+        OpenPanelOnFinished();
+    }
+    /// As the end of a ride does.
+    void OpenPanelOnFinished() {
         QuestsDonePanel& panel = BuildQuestsDonePanel(*Canvas);
         panel.OnClose.Subscribe(panel, [this] { ++Closings; });
-        panel.Activate(xp[0] > 0, xp[1] > 0, xp[2] > 0);
+        panel.Activate(Slot(0).Finished(), Slot(1).Finished(), Slot(2).Finished());
     }
 
     /// Waits for Next, and says how many nickname windows came first.
@@ -70,6 +74,43 @@ TEST_F(QuestViewsTest, ThePanelPaysAndReplacesOnlyFinishedQuestsAndKeepsThePoint
     EXPECT_EQ(Coins(), before + pay);
     EXPECT_EQ(User::Xp(), 80);
     EXPECT_FALSE(QuestManager::Instance().HasCompletedQuest());
+}
+
+TEST_F(QuestViewsTest, AGameKilledAtAnyStepOfThePanelIsPaidOnceByTheNextPanel) {
+    Slot(0).Finish();
+    Slot(2).Finish();
+    QuestManager::Instance().Save();
+    Step();
+    const int coins = Coins() + Slot(0).rewardCoins + Slot(2).rewardCoins;
+    const int xp = User::Xp() + Slot(0).xp + Slot(2).xp;
+
+    // What a kill leaves is what the last step committed; each different one is tried.
+    std::vector<engine::StoredValues> left{Store.Values};
+    struct : engine::Tracked {
+    } watcher;
+    Driver().Game.OnStepped.Subscribe(watcher, [&](auto) {
+        if (Store.Values != left.back()) left.push_back(Store.Values);
+    });
+    OpenPanelOnFinished();
+    for (int step = 0; step < 3000 && Closings == 0; ++step) {
+        for (const char* tap : {"tap NicknameOk", "tap QuestsNext"}) (void)FailureOf(tap);
+        Step();
+    }
+    ASSERT_EQ(Closings, 1);
+    ASSERT_GE(left.size(), 4u) << "each of the two payments, then the points and the new quests";
+
+    for (const engine::StoredValues& stored : left) {
+        SCOPED_TRACE(&stored - left.data());
+        Store.Values = stored;
+        Launch();
+        if (QuestManager::Instance().HasCompletedQuest()) {
+            OpenPanelOnFinished();
+            AcceptNicknames();
+        }
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_EQ(User::Xp(), xp);
+        EXPECT_FALSE(QuestManager::Instance().HasCompletedQuest());
+    }
 }
 
 TEST_F(QuestViewsTest, EveryThresholdReachedGivesOneNicknameAndThePanelAlwaysEnds) {

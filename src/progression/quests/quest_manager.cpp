@@ -1,6 +1,7 @@
 #include "progression/quests/quest_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/io/preferences.h"
@@ -15,6 +16,8 @@ constexpr float kProgressOfAPurchase = 100;
 
 std::string IndexKey(int slot) { return "q" + std::to_string(slot); }
 std::string ProgressKey(int slot) { return "qv" + std::to_string(slot); }
+/// Saves written before this key was kept lack it, and read as not paid.
+std::string PaidKey(int slot) { return "qp" + std::to_string(slot); }
 
 bool IsUnavailable(const Quest& quest) {
     return quest.isNotAvailable || QuestSettings::Instance().Of(quest.type).IsNotAvailable;
@@ -36,7 +39,10 @@ void QuestManager::Load(const QuestCatalogue& catalogue) {
         int index = isSound ? wanted : slot;
         while (IsQuestActive(index)) index = (index + 1) % kQuestSlots;
         currentQuestIndexes_[slot] = index;
-        if (isSound && !testing) Item(slot).progress = std::max(0.0f, engine::Prefs().GetFloat(ProgressKey(slot)));
+        if (isSound && !testing) {
+            Item(slot).progress = std::max(0.0f, engine::Prefs().GetFloat(ProgressKey(slot)));
+            rewardTaken_[slot] = Item(slot).Finished() && engine::Prefs().GetInt(PaidKey(slot)) == 1;
+        }
     }
     maxQuestIndex_ = std::ranges::max(currentQuestIndexes_);
 }
@@ -55,6 +61,7 @@ void QuestManager::Save() const {
     for (const int slot : kSlots) {
         engine::Prefs().SetInt(IndexKey(slot), currentQuestIndexes_[slot]);
         engine::Prefs().SetFloat(ProgressKey(slot), Item(slot).ProgressFloat());
+        engine::Prefs().SetInt(PaidKey(slot), rewardTaken_[slot]);
     }
 }
 
@@ -62,7 +69,14 @@ void QuestManager::clearQuestInfo() {
     for (const int slot : kSlots) {
         engine::Prefs().DeleteKey(IndexKey(slot));
         engine::Prefs().DeleteKey(ProgressKey(slot));
+        engine::Prefs().DeleteKey(PaidKey(slot));
     }
+}
+
+int QuestManager::TakeRewardCoins(int slot) {
+    if (!Item(slot).Finished() || std::exchange(rewardTaken_.at(slot), true)) return 0;
+    engine::Prefs().SetInt(PaidKey(slot), 1);
+    return Item(slot).rewardCoins;
 }
 
 bool QuestManager::HasCompletedQuest() const {
@@ -85,6 +99,7 @@ void QuestManager::MakeNewQuests() {
             maxQuestIndex_ = (maxQuestIndex_ + 1) % count;
             if (!Suits(maxQuestIndex_, slot)) continue;
             currentQuestIndexes_[slot] = maxQuestIndex_;
+            rewardTaken_[slot] = false;
             Item(slot).Reset();
         }
     }

@@ -11,8 +11,8 @@ namespace game {
 
 /// The quest book: three active quests, advanced by what the rest of the game reports. One serves the whole run.
 ///
-/// A finished quest stays in its slot until `MakeNewQuests` replaces it; paying for it is the caller's business.
-/// Progress lives in memory and reaches the store only through `Save`.
+/// A finished quest stays in its slot until `MakeNewQuests` replaces it; paying for it is the caller's business, but
+/// the book keeps the mark that its coins are paid. Progress lives in memory and reaches the store only through `Save`.
 class QuestManager : public Component, public Singleton<QuestManager> {
 public:
     explicit QuestManager(const QuestCatalogue& catalogue = QuestCatalogue::Shipped());
@@ -25,6 +25,10 @@ public:
     bool IsQuestActive(int questIndex) const;
     bool IsThisTyppeOfQuestActiveNow(QuestType type) const;
     int MaxQuestIndex() const { return maxQuestIndex_; }
+
+    /// The coins of the finished quest in a slot, the first time they are asked for, and 0 after that until the slot
+    /// takes a new quest. The mark is stored at once, so that it reaches the disk with the coins that it guards.
+    int TakeRewardCoins(int slot);
 
     /// Replaces every finished quest by the next that suits, and saves. With none that suits, the slot stays.
     void MakeNewQuests();
@@ -97,6 +101,7 @@ private:
 
     std::vector<Quest> realQuests_;
     std::array<int, kQuestSlots> currentQuestIndexes_{};
+    std::array<bool, kQuestSlots> rewardTaken_{};
     int maxQuestIndex_ = 0;
 };
 

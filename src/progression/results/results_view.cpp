@@ -124,7 +124,6 @@ void ResultsView::ShowFigures(int coins, float score, ScoreKind kind, const std:
     remark_->SetText(lines[static_cast<std::size_t>(Time().StepCount()) % lines.size()]);
 
     const bool isDistance = kind == ScoreKind::Distance;
-    wholeScore_ = !isDistance;
     scoreIcon_->SetPicture(isDistance ? "icons/road-variant" : "icons/target");
     scoreCaption_->SetText(Text(isDistance ? "results.distance" : "results.arrests"));
     score_->GetNode().Get<CountUp>().Play(score, isDistance ? WithDecimal : Whole, kScoreDelay);
@@ -143,8 +142,7 @@ void ResultsView::ShowOffer(const OfferMaker::OfferClass& offer) {
         const bool isReduced = percent != 0;
         offerPicture_->SetPicture(item->OfferSprite.empty() ? item->DefultSprite : item->OfferSprite);
         offerTitle_->SetText(Random().Pick(titles));
-        offerDescription_->SetText(isReduced ? Text("results.offer", titles.front(), percent)
-                                             : Text("results.noOffer"));
+        offerDescription_->SetText(Text("results.offer", titles.front(), percent));
         offerBadge_->SetText(std::to_string(percent) + "%");
         offerBadge_->GetNode().SetActive(isReduced);
         oldPrice_->SetText(Whole(item->Price));
@@ -161,7 +159,7 @@ void ResultsView::ShowOffer(const OfferMaker::OfferClass& offer) {
 }
 
 void ResultsView::ShowHighScore(float best, bool isNew) {
-    highScore_->SetText(wholeScore_ ? Whole(best) : WithDecimal(best));
+    highScore_->SetText(WithDecimal(best));
     newRecord_->SetActive(isNew);
     recordCard_->SetActive(true);
     Arrange();

@@ -55,7 +55,6 @@ private:
     Node* recordCard_;
     Label* highScore_;
     Node* newRecord_;
-    bool wholeScore_ = false;  ///< The score counts points, not distance, and so has no decimals.
 };
 
 }  // namespace game

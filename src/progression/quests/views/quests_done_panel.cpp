@@ -65,7 +65,9 @@ void QuestsDonePanel::LineDone(int line) {
         now_.finishAmount = engine::SaturatingAdd(User::Xp(), now_.addingXp);
         now_.isAnimating = true;
     }
-    MainManager::Instance().AddCoin(QuestManager::Instance().Item(line).rewardCoins);
+    // A quest that a game closed on this panel had paid already is ticked again, but not paid again.
+    if (const int coins = QuestManager::Instance().TakeRewardCoins(line); coins != 0)
+        MainManager::Instance().AddCoin(coins);
     view_.Slots[line]->ShowImage();
     view_.ReplacementQuests[line]->ShowImage();
 }
