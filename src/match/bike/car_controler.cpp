@@ -92,9 +92,7 @@ CarControler::CarControler(const CarItem& bike, int rider, LineManager& lines)
 
 void CarControler::Start() { StartGameTime = Time().Now(); }
 
-void CarControler::AgainInit() {
-    if (!TutorialMode) Limits = DrivingLimits::Of(MyCar.Driving, MyCar);
-}
+void CarControler::AgainInit() { Limits = DrivingLimits::Of(MyCar.Driving, MyCar); }
 
 void CarControler::ActiveTutorialMode(int startingTime, float minSpeed, float reduceBrake, float maxSpeed) {
     TutorialMode = true;
