@@ -39,6 +39,23 @@ TEST_F(MatchTest, AHelmetSavesOneCrashOrWearsOut) {
     Run("place Beton 0 4 \n until ride.car == Crash within 2");
 }
 
+TEST_F(MatchTest, ConesKnockedTogetherAreHeardOnceAndALaterOneAgain) {
+    Open();
+    StartEngine();
+    const auto knocks = [this] {
+        const std::vector<std::string>& heard = Driver().Game.Audio.Audible();
+        return std::ranges::count_if(heard, [](const std::string& clip) { return clip.ends_with("effects/cone"); });
+    };
+    long most = 0;
+    Run("place Cone 0 4 \n place Cone 0 4.8");
+    for (int step = 0; step < 120; ++step) Step(), most = std::max(most, knocks());
+    EXPECT_EQ(most, 1);
+    EXPECT_EQ(knocks(), 0);
+    Run("place Cone 0 3");
+    for (int step = 0; step < 60 && knocks() == 0; ++step) Step();
+    EXPECT_EQ(knocks(), 1);
+}
+
 TEST_F(MatchTest, NothingThatComesLateRevivesAFallenBike) {
     const std::function<void()> pending[] = {
         [this] { Bike().Limits.StartingCarTime = 1, Run("press Gas \n wait 1.1"); },

@@ -373,5 +373,6 @@ bool CarControler::IsGhost() const { return collisions_.IsGhost(); }
 void CarControler::ActiveHelmet() { collisions_.ActiveHelmet(); }
 void CarControler::DeactiveHelmet() { collisions_.DeactiveHelmet(); }
 float CarControler::GetHelmetTime() const { return collisions_.HelmetTime(); }
+void CarControler::PlayConeSound() { MyAudio().PlayConeSound(); }
 
 }  // namespace game

@@ -156,6 +156,7 @@ public:
 
     void ActiveHelmet() override;
     void DeactiveHelmet();
+    void PlayConeSound() override;
     bool IsHelmetOn() const { return GetHelmetTime() > 0; }
     /// The seconds that it still lasts.
     float GetHelmetTime() const;
