@@ -1,4 +1,6 @@
+#include "engine/render/camera.h"
 #include "foundation/data/necessary_info.h"
+#include "match/camera/camera_system.h"
 #include "match/on_foot/driver_controller.h"
 #include "match/ride_test.h"
 
@@ -55,6 +57,19 @@ TEST_F(OnFootTest, GettingBackOnWithoutItPaysNothingAndAStrollKeepsToItsBounds) 
     EXPECT_EQ(Rider().CurrentShipment(), Shipment::Off);
     Run("key Left down \n wait 6 \n key Left up");
     EXPECT_FLOAT_EQ(Rider().RiderX(), -4);
+}
+
+TEST_F(OnFootTest, TheViewGlidesOntoItsPlaceFromWhereTheRidesCameraStood) {
+    Open();
+    StartEngine();
+    Run("press Brake \n until button GetOut");
+    const Vec3 ridden = Match().MyCameraSystem.GameMainCamera.GetNode().Position();
+    const Node& camera = *Rider().GetNode().FindChild("Camera");
+    const Node& place = *Rider().GetNode().FindChild("CameraPos");
+    Run("tap GetOut \n release Brake");
+    EXPECT_LT(glm::distance(camera.Position(), ridden), glm::distance(camera.Position(), place.Position()));
+    Run("wait 1");
+    EXPECT_LT(glm::distance(camera.Position(), place.Position()), 0.01f);
 }
 
 }  // namespace

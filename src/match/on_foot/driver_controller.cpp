@@ -56,6 +56,8 @@ void DriverController::OnEnable() {
     // On the side away from the kerb, where the passengers stand.
     parts_.MyTransform.SetX(GetNode().Position().x - std::copysign(kStepAside, GetNode().Position().x));
     parts_.MyTransform.SetLocalEuler({0, kFacingCamera, 0});
+    // From where the ride's camera stands, so that getting off is no cut.
+    parts_.MyCamera.GetNode().SetExactPosition(core.MyCameraSystem.GameMainCamera.GetNode().WorldPose().Position);
     parts_.MyCamera.Air = core.MyCameraSystem.GameMainCamera.Air;
     parts_.MyCamera.Background = core.MyCameraSystem.GameMainCamera.Background;
     left = right = false;
