@@ -29,11 +29,19 @@ TEST_F(MatchTest, ACrashThrowsTheRiderAndTheSecondChanceSeatsHimOnAGhost) {
            until ride.car == Crash within 2)");
 }
 
-TEST_F(MatchTest, AHelmetSavesOneCrashOrWearsOut) {
+TEST_F(MatchTest, AHelmetSavesOneCrashOrWearsOutAndIsKickedUpSpinningAndLeftBehind) {
     Open();
     StartEngine();
     Bike().ActiveHelmet();
-    Run("wait 19.9 \n expect ride.helmet == true \n wait 0.2 \n expect ride.helmet == false");
+    const Node& helmet = Bike().GetCarModel().Ragdoll.Helmet.GetNode();
+    Run("wait 19.9 \n expect ride.helmet == true");
+    const Vec3 worn = helmet.Position();
+    const Quat upright = helmet.Rotation();
+    Run("wait 0.2 \n expect ride.helmet == false \n wait 0.3");
+    EXPECT_GT(helmet.Position().y, worn.y + 1);
+    EXPECT_LT(helmet.Position().z, Bike().Z() - 1);
+    EXPECT_NEAR(helmet.Position().x, worn.x, 0.2f);
+    EXPECT_GT(glm::degrees(glm::angle(helmet.Rotation() * glm::inverse(upright))), 20);
     Bike().ActiveHelmet();
     Run("place Beton 0 4 \n wait 2 \n expect ride.helmet == false \n expect ride.car == Idle");
     Run("place Beton 0 4 \n until ride.car == Crash within 2");
