@@ -67,6 +67,8 @@ public:
     static constexpr float kJumpHeight = 3.2f;
     static constexpr float kJumpSpeedRatio = 2;
     virtual void ActiveHelmet() = 0;
+    /// A cone has been knocked over. While the last knock is still heard, another adds nothing.
+    virtual void PlayConeSound() = 0;
 
 protected:
     RoadVehicle() = default;

@@ -40,14 +40,14 @@ TEST_F(CoinsTest, TheBoardCountsToEachNewBalanceAlsoWhilePaused) {
     Run("wait 0.6 \n expect text 2,000,001,001 \n wait 0.5 \n expect not text +2000000001");
 }
 
-TEST_F(CoinsTest, GainsInARowCountUpInOnePopUpAndALossStandsApart) {
+TEST_F(CoinsTest, EachGainInARowShowsItsOwnAmountAndALossStandsApart) {
     Open(1000);
-    Main().AddCoin(20);
+    Main().AddCoin(5);
     Run("wait 0.2");
-    Main().AddCoin(20);
-    Main().AddCoin(-5);
-    Run("wait 0.2 \n expect text +40 \n expect not text +20 \n expect text -5");
-    Run("wait 1.6 \n expect not text +40 \n expect not text -5");
+    Main().AddCoin(5);
+    Main().AddCoin(-3);
+    Run("wait 0.2 \n expect text +5 \n expect not text +10 \n expect text -3");
+    Run("wait 1.6 \n expect not text +5 \n expect not text -3");
     Main().AddCoin(20);
     Run("wait 0.2 \n expect text +20");
 }

@@ -29,14 +29,39 @@ TEST_F(MatchTest, ACrashThrowsTheRiderAndTheSecondChanceSeatsHimOnAGhost) {
            until ride.car == Crash within 2)");
 }
 
-TEST_F(MatchTest, AHelmetSavesOneCrashOrWearsOut) {
+TEST_F(MatchTest, AHelmetSavesOneCrashOrWearsOutAndIsKickedUpSpinningAndLeftBehind) {
     Open();
     StartEngine();
     Bike().ActiveHelmet();
-    Run("wait 19.9 \n expect ride.helmet == true \n wait 0.2 \n expect ride.helmet == false");
+    const Node& helmet = Bike().GetCarModel().Ragdoll.Helmet.GetNode();
+    Run("wait 19.9 \n expect ride.helmet == true");
+    const Vec3 worn = helmet.Position();
+    const Quat upright = helmet.Rotation();
+    Run("wait 0.2 \n expect ride.helmet == false \n wait 0.3");
+    EXPECT_GT(helmet.Position().y, worn.y + 1);
+    EXPECT_LT(helmet.Position().z, Bike().Z() - 1);
+    EXPECT_NEAR(helmet.Position().x, worn.x, 0.2f);
+    EXPECT_GT(glm::degrees(glm::angle(helmet.Rotation() * glm::inverse(upright))), 20);
     Bike().ActiveHelmet();
     Run("place Beton 0 4 \n wait 2 \n expect ride.helmet == false \n expect ride.car == Idle");
     Run("place Beton 0 4 \n until ride.car == Crash within 2");
+}
+
+TEST_F(MatchTest, ConesKnockedTogetherAreHeardOnceAndALaterOneAgain) {
+    Open();
+    StartEngine();
+    const auto knocks = [this] {
+        const std::vector<std::string>& heard = Driver().Game.Audio.Audible();
+        return std::ranges::count_if(heard, [](const std::string& clip) { return clip.ends_with("effects/cone"); });
+    };
+    long most = 0;
+    Run("place Cone 0 4 \n place Cone 0 4.8");
+    for (int step = 0; step < 120; ++step) Step(), most = std::max(most, knocks());
+    EXPECT_EQ(most, 1);
+    EXPECT_EQ(knocks(), 0);
+    Run("place Cone 0 3");
+    for (int step = 0; step < 60 && knocks() == 0; ++step) Step();
+    EXPECT_EQ(knocks(), 1);
 }
 
 TEST_F(MatchTest, NothingThatComesLateRevivesAFallenBike) {

@@ -1,4 +1,7 @@
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
 #include "foundation/data/necessary_info.h"
+#include "match/camera/camera_system.h"
 #include "match/on_foot/driver_controller.h"
 #include "match/ride_test.h"
 
@@ -45,16 +48,35 @@ TEST_F(OnFootTest, AParcelCanBeFetchedFromEveryLaneAndPaysOnce) {
     }
 }
 
-TEST_F(OnFootTest, GettingBackOnWithoutItPaysNothingAndAStrollKeepsToItsBounds) {
+TEST_F(OnFootTest, GettingBackOnWithoutItPaysNothingAndAStrollKeepsToItsBoundsInStride) {
     GetOffForParcel(1);
     Run("tap GetIn \n wait 1 \n expect ride.passengers == 0 \n expect ride.coins == 0");
 
     Run("clear-road \n press Brake \n until button GetOut \n tap GetOut \n release Brake \n wait 0.3");
-    Run("press WalkRight \n wait 6 \n release WalkRight");
+    const Animator& figure = Rider().GetNode().FindChild("Rider")->Get<Animator>();
+    Run("press WalkRight \n wait 6");
     EXPECT_FLOAT_EQ(Rider().RiderX(), 9);
+    EXPECT_TRUE(figure.GetBool("Walk"));
+    Run("release WalkRight \n wait 0.1");
+    EXPECT_FALSE(figure.GetBool("Walk"));
     EXPECT_EQ(Rider().CurrentShipment(), Shipment::Off);
-    Run("key Left down \n wait 6 \n key Left up");
+    Run("key Left down \n wait 6");
     EXPECT_FLOAT_EQ(Rider().RiderX(), -4);
+    EXPECT_TRUE(figure.GetBool("Walk"));
+    Run("key Left up");
+}
+
+TEST_F(OnFootTest, TheViewGlidesOntoItsPlaceFromWhereTheRidesCameraStood) {
+    Open();
+    StartEngine();
+    Run("press Brake \n until button GetOut");
+    const Vec3 ridden = Match().MyCameraSystem.GameMainCamera.GetNode().Position();
+    const Node& camera = *Rider().GetNode().FindChild("Camera");
+    const Node& place = *Rider().GetNode().FindChild("CameraPos");
+    Run("tap GetOut \n release Brake");
+    EXPECT_LT(glm::distance(camera.Position(), ridden), glm::distance(camera.Position(), place.Position()));
+    Run("wait 1");
+    EXPECT_LT(glm::distance(camera.Position(), place.Position()), 0.01f);
 }
 
 }  // namespace

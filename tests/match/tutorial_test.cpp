@@ -86,5 +86,15 @@ TEST_F(TutorialTest, ItCanBeAskedForAndLeftAndTheNextRideIsAnOrdinaryOne) {
     Run("swipe right \n until ride.lane == 1 within 1");
 }
 
+TEST_F(TutorialTest, ASecondChanceInTheLessonGivesTheBikeItsOwnLimits) {
+    Start("Map");
+    ObeyUntil(State::WaitForPassengerArea);
+    const float lessons = Bike().Limits.MaxSpeed;
+    Run("place Beton 1 8 \n until button ChancePay within 5 \n tap ChancePay \n until ride.car == Off");
+    EXPECT_NE(Bike().Limits.MaxSpeed, lessons);
+    EXPECT_EQ(Bike().Limits.MaxSpeed, DrivingLimits::Of(Bike().MyCar.Driving, Bike().MyCar).MaxSpeed);
+    ObeyUntil(State::EndGame);
+}
+
 }  // namespace
 }  // namespace game

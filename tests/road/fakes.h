@@ -51,6 +51,7 @@ public:
     void EnterToJumpPos(float, float, float) override { State = game::CarState::BeforeJump; }
     void Jump() override { ++Jumps; }
     void ActiveHelmet() override { ++Helmets; }
+    void PlayConeSound() override {}
 
 private:
     void Update() override { GetNode().Translate({0, 0, Pace * game::Time().Delta()}); }

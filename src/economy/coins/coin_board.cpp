@@ -15,9 +15,8 @@ constexpr float kCountingSeconds = 1;
 }  // namespace
 
 void CoinBoardPlusNumber::Active(int number, ColorBase color) {
-    number_ = GetNode().IsActive() ? engine::SaturatingAdd(number_, number) : number;
     const bool gain = color == ColorBase::Green;
-    text_.SetText((gain ? "+" : "-") + std::to_string(number_));
+    text_.SetText((gain ? "+" : "-") + std::to_string(number));
     text_.Style.Ink = gain ? theme::kLime : theme::kCoral;
     GetNode().SetActive(true);
     motion_.Play("Float");

@@ -15,15 +15,13 @@ public:
     /// `motion` plays the state "Float" and must call `End`.
     CoinBoardPlusNumber(Label& text, Animator& motion) : text_(text), motion_(motion) {}
 
-    /// Shows the figure and floats it away. While it is still up, the new amount joins the one it shows and it floats
-    /// again from the start, so that a run of coins counts up in one place.
+    /// Shows this amount and floats it away. One that is still up floats again from the start, with the new amount.
     void Active(int number, ColorBase color);
     void End() { GetNode().SetActive(false); }
 
 private:
     Label& text_;
     Animator& motion_;
-    int number_ = 0;
 };
 
 enum class CoinBoardState { Hide, Show };

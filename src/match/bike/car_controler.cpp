@@ -92,9 +92,7 @@ CarControler::CarControler(const CarItem& bike, int rider, LineManager& lines)
 
 void CarControler::Start() { StartGameTime = Time().Now(); }
 
-void CarControler::AgainInit() {
-    if (!TutorialMode) Limits = DrivingLimits::Of(MyCar.Driving, MyCar);
-}
+void CarControler::AgainInit() { Limits = DrivingLimits::Of(MyCar.Driving, MyCar); }
 
 void CarControler::ActiveTutorialMode(int startingTime, float minSpeed, float reduceBrake, float maxSpeed) {
     TutorialMode = true;
@@ -375,5 +373,6 @@ bool CarControler::IsGhost() const { return collisions_.IsGhost(); }
 void CarControler::ActiveHelmet() { collisions_.ActiveHelmet(); }
 void CarControler::DeactiveHelmet() { collisions_.DeactiveHelmet(); }
 float CarControler::GetHelmetTime() const { return collisions_.HelmetTime(); }
+void CarControler::PlayConeSound() { MyAudio().PlayConeSound(); }
 
 }  // namespace game

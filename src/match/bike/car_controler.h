@@ -67,7 +67,8 @@ public:
     const CarItem& MyCar;
     const Consumer MyConsumer;
     DrivingLimits Limits;
-    /// Works the limits out again from the present wear.
+    /// Works the limits out again from the present wear, and draws a new start time. In the lesson it also ends the
+    /// gentler limits, though the bike still never stalls.
     void AgainInit();
     /// The lesson's gentler bike, which never stalls.
     void ActiveTutorialMode(int startingTime, float minSpeed, float reduceBrake, float maxSpeed);
@@ -155,6 +156,7 @@ public:
 
     void ActiveHelmet() override;
     void DeactiveHelmet();
+    void PlayConeSound() override;
     bool IsHelmetOn() const { return GetHelmetTime() > 0; }
     /// The seconds that it still lasts.
     float GetHelmetTime() const;

@@ -129,7 +129,7 @@ void Collisions::ActiveHelmet() {
 
 void Collisions::DeactiveHelmet() {
     if (std::exchange(helmetTime_, 0) == 0) return;
-    bike_.Rig.Model.Ragdoll.Helmet.Jump(bike_.Speed());
+    bike_.Rig.Model.Ragdoll.Helmet.Jump();
     engine::PlaySound("effects/helmet_lost");
     bike_.OnHelmet.Raise(false);
 }

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "art/people/riding.h"
+#include "engine/core/log.h"
 #include "engine/io/input.h"
 #include "road/contacts.h"
 #include "road/road.h"
@@ -12,7 +15,9 @@ namespace {
 
 using engine::RigidBody;
 
-constexpr float kHelmetKick = 400;
+constexpr float kHelmetKick = 500;
+/// The shell's weight lies a little ahead of where it sits on the head, so that a kick from below sets it spinning.
+constexpr Vec3 kHelmetBalance{0, 0, 0.02f};
 constexpr float kNearlyStill = 0.4f;  ///< Units over the remembered steps.
 constexpr float kBlastRadius = 30;
 // Besides the blast he is tipped up and over the bars, so that he clears what he has hit.
@@ -40,7 +45,7 @@ void SetLoose(Collider& shape, RigidBody& body, bool loose) {
 Character_Helmet::Character_Helmet()
     : head_(*GetNode().Parent()),
       worn_(GetNode().LocalPose()),
-      shape_(GetNode().Add<Collider>(art::kHelmetRadius)),
+      shape_(GetNode().Add<Collider>(art::kHelmetRadius, kHelmetBalance)),
       body_(AddLooseBody(shape_, 1)) {
     body_.Bounce = 0.5f;
     Deactive();
@@ -55,11 +60,10 @@ void Character_Helmet::Active() {
     GetNode().SetActive(true);
 }
 
-void Character_Helmet::Jump(float speed) {
+void Character_Helmet::Jump() {
     GetNode().SetParent(GetNode().SceneRoot());
     SetLoose(shape_, body_, true);
-    body_.Velocity = {0.8f, 0, speed * 0.9f};
-    body_.AddForceAt(engine::kUp * kHelmetKick, GetNode().Position() - Vec3(0, 0.5f, 0.02f));
+    body_.AddForceAt(engine::kUp * kHelmetKick, GetNode().Position() - Vec3(0, 0.5f, 0));
     // The floor travels with the bike, and a helmet left behind would fall for ever.
     After(4, [this] { Deactive(); });
 }
@@ -87,6 +91,7 @@ void Brenzo_Ragdoll::Jump(Node* obstacle) {
     if (IsThrown()) return;
     const Vec3 place = GetNode().Position();
     Vec3 way = place - lastPlaces_.back();
+    engine::LogInfo(fmt::format("Jump: {}", glm::length(way)));
     if (obstacle && glm::length(way) < kNearlyStill) way = obstacle->Position() - place;
     way = engine::Normalized(way);
     const float floorY = place.y < -kMetroDepth / 4 ? -kMetroDepth : 0;

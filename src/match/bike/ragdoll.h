@@ -21,8 +21,8 @@ public:
     /// Puts it back on the head, from wherever it has rolled.
     void Active();
     void Deactive() { GetNode().SetActive(false); }
-    /// It flies off, spinning, and keeps most of `speed` down the road.
-    void Jump(float speed);
+    /// It is kicked up off the head, spinning, and left where it flies.
+    void Jump();
 
 private:
     Node& head_;

@@ -14,6 +14,7 @@ using engine::Clip;
 
 constexpr float kFollowRate = 8;
 constexpr float kLerpRate = 9;
+constexpr double kLerpCloseEnough = 1e-10;  ///< The square of the gap.
 constexpr float kFieldOfView = 55;
 constexpr float kRidersFieldOfView = 68;
 constexpr float kWiderUnderGas = 5;
@@ -160,7 +161,9 @@ void CameraSystem::LateUpdate() {
 }
 
 void CameraLerp::LateUpdate() {
-    if (cameraPos_) GetNode().Follow(*cameraPos_, kLerpRate * Time().Delta());
+    if (!cameraPos_) return;
+    const engine::DVec3 gap = cameraPos_->WorldPose().Position - GetNode().WorldPose().Position;
+    if (glm::dot(gap, gap) >= kLerpCloseEnough) GetNode().Follow(*cameraPos_, kLerpRate * Time().Delta());
 }
 
 }  // namespace game

@@ -63,7 +63,7 @@ private:
     float fieldOfView_ = 0;
 };
 
-/// Eases its node onto another.
+/// Eases its node onto another, closing 9/60 of the gap in each step of play. It stands still while the game does.
 class CameraLerp : public Component {
 public:
     explicit CameraLerp(const Node& cameraPos) : cameraPos_(cameraPos) {}

@@ -56,6 +56,8 @@ void DriverController::OnEnable() {
     // On the side away from the kerb, where the passengers stand.
     parts_.MyTransform.SetX(GetNode().Position().x - std::copysign(kStepAside, GetNode().Position().x));
     parts_.MyTransform.SetLocalEuler({0, kFacingCamera, 0});
+    // From where the ride's camera stands, so that getting off is no cut.
+    parts_.MyCamera.GetNode().SetExactPosition(core.MyCameraSystem.GameMainCamera.GetNode().WorldPose().Position);
     parts_.MyCamera.Air = core.MyCameraSystem.GameMainCamera.Air;
     parts_.MyCamera.Background = core.MyCameraSystem.GameMainCamera.Background;
     left = right = false;
@@ -79,8 +81,10 @@ void DriverController::Update() {
 void DriverController::Walk() {
     const float way = pickingUp_ ? 0 : right ? 1 : left ? -1 : 0;
     Node& rider = parts_.MyTransform;
+    const bool free = way > 0 ? RiderX() < kRightBound : RiderX() > kLeftBound;
     const float x = std::clamp(RiderX() + way * RatioSystemMove * MoveSpeed * Time().Delta(), kLeftBound, kRightBound);
-    figure_->Motion.SetBool("Walk", way != 0 && x > kLeftBound && x < kRightBound);
+    // At a bound he goes on as he was.
+    if (way == 0 || free) figure_->Motion.SetBool("Walk", way != 0);
     figure_->Motion.Speed = figure_->Motion.GetBool("Walk") ? RatioSystemMove : 1;
     rider.SetX(x);
     // A little towards the camera, so that he turns round with his face to it.

@@ -2,6 +2,7 @@
 #include "art/props/parcels.h"
 #include "engine/render/camera.h"
 #include "foundation/ui/theme.h"
+#include "match/camera/camera_system.h"
 #include "match/core_manager.h"
 #include "match/hud/game_play_hud.h"
 #include "match/on_foot/driver_controller.h"
@@ -27,7 +28,9 @@ ShipmentObject AddParcel(Node& view, int kind) {
 DriverController& BuildDriverController(Node& root) {
     Node& view = root.AddChild("OnFoot");
     view.SetActive(false);
+    // It glides onto its place from wherever it is put when the view is shown.
     auto& camera = view.AddChild("Camera", kCameraPlace).Add<Camera>();
+    camera.GetNode().Add<CameraLerp>(view.AddChild("CameraPos", kCameraPlace));
 
     std::vector<ShipmentObject> parcels;
     for (int kind = 0; kind < art::kParcelKinds; ++kind) parcels.push_back(AddParcel(view, kind));

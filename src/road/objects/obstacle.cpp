@@ -2,8 +2,8 @@
 
 #include "art/props/hazards.h"
 #include "engine/animation/animator.h"
-#include "engine/audio/audio.h"
 #include "road/contacts.h"
+#include "road/road_vehicle.h"
 
 namespace game {
 namespace {
@@ -19,7 +19,7 @@ Obstacle::Obstacle(ObstacleType type, ObstacleField field, Animator* animator)
 
 void Obstacle::Interact() {
     if (GivesWay(Type) && MyAnimator) MyAnimator->SetBool("CrashF", true);
-    if (Type == ObstacleType::Cone) engine::PlaySound("effects/cone");
+    if (Type == ObstacleType::Cone) PlayerBike().PlayConeSound();
 }
 
 Obstacle& BuildObstacle(Node& node, ObstacleType type) {
