@@ -118,7 +118,10 @@ private:
         std::optional<engine::StoredValues> values = ReadFile(file_);
         damaged_ = !values;
         if (damaged_) {
-            if (Exists(backup_)) values = ReadFile(backup_);
+            if (Exists(backup_)) {
+                values = ReadFile(backup_);
+                backupDamaged_ = !values;
+            }
             engine::LogError(values ? "the copy from the last good start takes its place"
                                     : "there is no good copy, so the game starts afresh");
         }
@@ -152,10 +155,11 @@ private:
                                      error.what()));
     }
 
-    /// The old copy gives way only to a whole new one.
+    /// The old copy gives way only to a whole new one, and a damaged one is kept as the damaged file is.
     void BackUp() {
         const std::string draft = backup_ + ".new";
         try {
+            if (std::exchange(backupDamaged_, false)) SetAside(backup_);
             fs::remove(draft);
             database_->CopyTo(draft);
             Descriptor(draft).Sync();
@@ -171,6 +175,7 @@ private:
     engine::StoredValues values_;       ///< All that was committed, from which a lost file is made again.
     bool known_ = false;                ///< The file is one that this run read or made, and so may write to.
     bool damaged_ = false;              ///< The file must be set aside before anything is written.
+    bool backupDamaged_ = false;        ///< Likewise the copy, before a new one takes its place.
     bool incomplete_ = false;           ///< The file is new and does not hold `values_` yet.
     bool failing_ = false;
     bool unsynced_ = false;
