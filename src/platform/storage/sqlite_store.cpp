@@ -137,6 +137,8 @@ private:
         known_ = true;
         if (damaged_ && Exists(file_)) SetAside(file_);
         damaged_ = false;
+        if (backupDamaged_ && Exists(backup_)) SetAside(backup_);
+        backupDamaged_ = false;
         incomplete_ = incomplete_ || !Exists(file_);
 
         engine::StoredChanges all = changes;
@@ -155,11 +157,10 @@ private:
                                      error.what()));
     }
 
-    /// The old copy gives way only to a whole new one, and a damaged one is kept as the damaged file is.
+    /// The old copy gives way only to a whole new one.
     void BackUp() {
         const std::string draft = backup_ + ".new";
         try {
-            if (std::exchange(backupDamaged_, false)) SetAside(backup_);
             fs::remove(draft);
             database_->CopyTo(draft);
             Descriptor(draft).Sync();
@@ -175,7 +176,7 @@ private:
     engine::StoredValues values_;       ///< All that was committed, from which a lost file is made again.
     bool known_ = false;                ///< The file is one that this run read or made, and so may write to.
     bool damaged_ = false;              ///< The file must be set aside before anything is written.
-    bool backupDamaged_ = false;        ///< Likewise the copy, before a new one takes its place.
+    bool backupDamaged_ = false;        ///< Likewise the copy.
     bool incomplete_ = false;           ///< The file is new and does not hold `values_` yet.
     bool failing_ = false;
     bool unsynced_ = false;
