@@ -37,9 +37,11 @@ TEST_F(Services, AStepIsOneCommitAndAFailedOneIsTriedAgain) {
     Store.Fails = true;
     Prefs().SetInt("coins", 5);
     Step();
+    EXPECT_TRUE(Prefs().IsFailing());
     Prefs().SetString("bike", "Rex");
     Store.Fails = false;
     Wait(5);
+    EXPECT_FALSE(Prefs().IsFailing());
     EXPECT_EQ(Store.Commits, 1);
     EXPECT_EQ(Store.Values.size(), 2u);
 

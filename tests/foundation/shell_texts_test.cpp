@@ -33,5 +33,19 @@ TEST_F(ShellTextsTest, TheTipsComeInTurnAndFit) {
     EXPECT_TRUE(unseen.empty());
 }
 
+TEST_F(ShellTextsTest, ASaveThatFailsIsToldOnScreenUntilOneGoesThrough) {
+    const std::string notice = "text \"بازی ذخیره نمی‌شه!\"";
+    for (std::int64_t coins = 1234; const char* scene : {"Menu", "Map"}) {
+        SCOPED_TRACE(scene);
+        Start(scene);
+        Run("expect not " + notice);
+        Store.Fails = true;
+        Run(fmt::format("set HLXK-Coin {} \n wait 0.5 \n expect {}", ++coins, notice));
+        Store.Fails = false;
+        Run("until not " + notice + " within 3");
+        EXPECT_EQ(Store.Values.at("HLXK-Coin"), engine::StoredValue{coins});
+    }
+}
+
 }  // namespace
 }  // namespace game

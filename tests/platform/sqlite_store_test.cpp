@@ -74,13 +74,16 @@ TEST_F(SqliteStoreTest, SetsADamagedFileAsideAndGoesBackToTheLastGoodStart) {
     EXPECT_EQ(driver::ReadFile(File + ".damaged-1"), damages[0]);
 }
 
-TEST_F(SqliteStoreTest, StartsAfreshWhenTheCopyIsDamagedToo) {
+TEST_F(SqliteStoreTest, StartsAfreshWhenTheCopyIsDamagedTooAndKeepsBoth) {
     PlayUpTo(100);
-    driver::WriteFile(File, "rubbish");
-    driver::WriteFile(Folder + "/prefs.backup.db", "rubbish");
+    const std::string backup = Folder + "/prefs.backup.db";
+    driver::WriteFile(File, "damaged save");
+    driver::WriteFile(backup, "damaged copy");
     EXPECT_TRUE(Stored().empty());
+    EXPECT_EQ(driver::ReadFile(File + ".damaged-1"), "damaged save");
+    EXPECT_EQ(driver::ReadFile(backup + ".damaged-1"), "damaged copy");
     PlayUpTo(5);
-    EXPECT_EQ(Stored().size(), 1u);
+    EXPECT_EQ(Stored(), (StoredValues{{"coins", std::int64_t{5}}}));
 }
 
 TEST_F(SqliteStoreTest, AFullDiskFailsWholeCommitsAndLosesNothing) {

@@ -57,10 +57,12 @@ void Preferences::Commit() {
     if (stepsUntilRetry_ > 0 && --stepsUntilRetry_ > 0 && !flush) return;
     if (!changes_.empty() && !Host().Store.Commit(changes_)) {
         stepsUntilRetry_ = kStepsBetweenTries;
+        failing_ = true;
         return;
     }
     changes_.clear();
     stepsUntilRetry_ = 0;
+    failing_ = false;
     if (flush) Host().Store.Sync();
 }
 

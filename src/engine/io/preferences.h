@@ -31,12 +31,15 @@ public:
 
     /// For the engine: stores what changed. After a failure the changes are kept and tried again a little later.
     void Commit();
+    /// From a commit that the store refused until one that it takes: what the player does meanwhile lives only here.
+    bool IsFailing() const { return failing_; }
 
 private:
     StoredValues values_;
     StoredChanges changes_;
     bool flushWanted_ = false;
     int stepsUntilRetry_ = 0;
+    bool failing_ = false;
 };
 
 Preferences& Prefs();

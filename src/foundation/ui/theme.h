@@ -67,6 +67,7 @@ inline constexpr int kToast = 250;
 inline constexpr int kDialog = 300;
 inline constexpr int kVideo = 400;
 inline constexpr int kBlackPage = 500;
+inline constexpr int kNotice = 550;  ///< What the player must see whatever is shown, the loading page included.
 inline constexpr int kDebug = 600;
 }  // namespace order
 

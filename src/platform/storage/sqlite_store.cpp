@@ -118,7 +118,10 @@ private:
         std::optional<engine::StoredValues> values = ReadFile(file_);
         damaged_ = !values;
         if (damaged_) {
-            if (Exists(backup_)) values = ReadFile(backup_);
+            if (Exists(backup_)) {
+                values = ReadFile(backup_);
+                backupDamaged_ = !values;
+            }
             engine::LogError(values ? "the copy from the last good start takes its place"
                                     : "there is no good copy, so the game starts afresh");
         }
@@ -134,6 +137,8 @@ private:
         known_ = true;
         if (damaged_ && Exists(file_)) SetAside(file_);
         damaged_ = false;
+        if (backupDamaged_ && Exists(backup_)) SetAside(backup_);
+        backupDamaged_ = false;
         incomplete_ = incomplete_ || !Exists(file_);
 
         engine::StoredChanges all = changes;
@@ -171,6 +176,7 @@ private:
     engine::StoredValues values_;       ///< All that was committed, from which a lost file is made again.
     bool known_ = false;                ///< The file is one that this run read or made, and so may write to.
     bool damaged_ = false;              ///< The file must be set aside before anything is written.
+    bool backupDamaged_ = false;        ///< Likewise the copy.
     bool incomplete_ = false;           ///< The file is new and does not hold `values_` yet.
     bool failing_ = false;
     bool unsynced_ = false;

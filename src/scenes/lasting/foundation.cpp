@@ -5,6 +5,7 @@
 #include "foundation/services/game_services.h"
 #include "foundation/services/house_video.h"
 #include "foundation/ui/dialog/sub_dialog_system.h"
+#include "foundation/ui/widgets/save_notice.h"
 #include "foundation/ui/widgets/show_things.h"
 #include "scenes/builders.h"
 
@@ -20,6 +21,7 @@ void AddFoundation(Node& lasting) {
     std::vector<std::string> riders;
     for (int i = 0; i < std::ssize(DataBase::Instance().Drivers); ++i) riders.push_back(art::RiderPortrait(i));
     BuildSceneLoader(lasting, std::move(riders));
+    BuildSaveNotice(lasting);
 }
 
 }  // namespace game
