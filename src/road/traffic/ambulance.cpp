@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kAimSeconds = 1;
 constexpr float kSteering = 3;
+constexpr float kChangeLineSeconds = 0.5f;
 constexpr float kPassedBy = 2;
 /// From here on a change of lane cannot touch the bike.
 constexpr float kClearBy = 6;
@@ -44,6 +45,9 @@ void Ambulance::Activate(int lineNumber, float z, LineManager& lines) {
     crashed_ = passed_ = false;
     aimX_ = lines.X(lineNumber);
     sinceAiming_ = 0;
+    changingLine_.reset();
+    car_.BodyAnimator.SetBool("ChangeLineLeft", false);
+    car_.BodyAnimator.SetBool("ChangeLineRight", false);
     // A jump gains on it, so it may fall back beyond where it started.
     DistanceDeactiveFromBack = 2 * RoadTuning::Get().AmbulanceDistance;
     EnvironmentObject::Activate(lineNumber, z, lines);
@@ -73,10 +77,14 @@ void Ambulance::Update() {
     if (lead < -Rules().DistanceDetect) {
         FollowBike();
     } else {
-        if (lead > kClearBy) HurryUp();
+        if (lead > kClearBy && !changingLine_) HurryUp();
         aimX_ = MyLineManager->X(CurrentLineNumber);
     }
-    GetNode().Translate({(aimX_ - GetNode().Position().x) * std::min(delta * kSteering, 1.f), 0, 0});
+    if (changingLine_) {
+        GlideAcross(delta);
+    } else {
+        GetNode().Translate({(aimX_ - GetNode().Position().x) * std::min(delta * kSteering, 1.f), 0, 0});
+    }
     if (lead > kPassedBy && !std::exchange(passed_, true)) QuestManager::Instance().AmbulanceAvoided();
 }
 
@@ -95,11 +103,28 @@ bool Ambulance::IsFree(int lineNumber) const {
 }
 
 void Ambulance::HurryUp() {
-    for (const int lane : {CurrentLineNumber, CurrentLineNumber - 1, CurrentLineNumber + 1}) {
-        if (!IsFree(lane)) continue;
-        CurrentLineNumber = lane;
-        return;
+    if (IsFree(CurrentLineNumber)) return;
+    if (IsFree(CurrentLineNumber - 1)) {
+        ChangeLine(true);
+    } else if (IsFree(CurrentLineNumber + 1)) {
+        ChangeLine(false);
     }
+}
+
+void Ambulance::ChangeLine(bool toLeft) {
+    changingLine_ = LaneChange{static_cast<float>(GetNode().Position().x)};
+    CurrentLineNumber += toLeft ? -1 : 1;
+    car_.BodyAnimator.SetBool(toLeft ? "ChangeLineLeft" : "ChangeLineRight", true);
+}
+
+void Ambulance::GlideAcross(float delta) {
+    changingLine_->Elapsed += delta;
+    const float share = std::min(changingLine_->Elapsed / kChangeLineSeconds, 1.f);
+    GetNode().SetX(engine::Lerp(changingLine_->FromX, MyLineManager->X(CurrentLineNumber), share));
+    if (share < 1) return;
+    changingLine_.reset();
+    car_.BodyAnimator.SetBool("ChangeLineLeft", false);
+    car_.BodyAnimator.SetBool("ChangeLineRight", false);
 }
 
 void Ambulance::OnTriggerEnter(Collider& other) {
