@@ -23,6 +23,12 @@ constexpr float kWreckReach = 10;
 
 const StreetTuning::AmbulanceRules& Rules() { return StreetTuning::Get().Ambulance; }
 
+/// Blinks on the side it is changing to, or on neither.
+void Signal(Animator& body, bool left, bool right) {
+    body.SetBool("ChangeLineLeft", left);
+    body.SetBool("ChangeLineRight", right);
+}
+
 bool CannotMakeWay(CarState state) {
     using enum CarState;
     return state == Off || state == Starting || state == Crash || state == PassengerWithShipmentWaiting ||
@@ -46,8 +52,7 @@ void Ambulance::Activate(int lineNumber, float z, LineManager& lines) {
     aimX_ = lines.X(lineNumber);
     sinceAiming_ = 0;
     changingLine_.reset();
-    car_.BodyAnimator.SetBool("ChangeLineLeft", false);
-    car_.BodyAnimator.SetBool("ChangeLineRight", false);
+    Signal(car_.BodyAnimator, false, false);
     // A jump gains on it, so it may fall back beyond where it started.
     DistanceDeactiveFromBack = 2 * RoadTuning::Get().AmbulanceDistance;
     EnvironmentObject::Activate(lineNumber, z, lines);
@@ -114,7 +119,7 @@ void Ambulance::HurryUp() {
 void Ambulance::ChangeLine(bool toLeft) {
     changingLine_ = LaneChange{static_cast<float>(GetNode().Position().x)};
     CurrentLineNumber += toLeft ? -1 : 1;
-    car_.BodyAnimator.SetBool(toLeft ? "ChangeLineLeft" : "ChangeLineRight", true);
+    Signal(car_.BodyAnimator, toLeft, !toLeft);
 }
 
 void Ambulance::GlideAcross(float delta) {
@@ -123,8 +128,7 @@ void Ambulance::GlideAcross(float delta) {
     GetNode().SetX(engine::Lerp(changingLine_->FromX, MyLineManager->X(CurrentLineNumber), share));
     if (share < 1) return;
     changingLine_.reset();
-    car_.BodyAnimator.SetBool("ChangeLineLeft", false);
-    car_.BodyAnimator.SetBool("ChangeLineRight", false);
+    Signal(car_.BodyAnimator, false, false);
 }
 
 void Ambulance::OnTriggerEnter(Collider& other) {
