@@ -47,11 +47,14 @@ void EnvironmentAdmin::UpdatePlayerPosition(float referenceZ, float bikeZ) {
 }
 
 void EnvironmentAdmin::AnnounceSections(float bikeZ) {
+    // The sections belong to the street. In the metro below it the bike is in none of them, so none of their signs
+    // and rules follow it there.
+    const bool underground = CurrentMatch().IsInOtherSide;
     for (const SectionRef& section : Sections.All()) {
-        if (section->Holds(bikeZ)) OnEnterSectonsEvent.Raise(section, section->Type);
+        if (!underground && section->Holds(bikeZ)) OnEnterSectonsEvent.Raise(section, section->Type);
     }
     const Section* current = CurrentMatch().CurrentSection();
-    if (current && current->End < bikeZ) OnExitSectionsEvent.Raise();
+    if (current && (underground || current->End < bikeZ)) OnExitSectionsEvent.Raise();
 }
 
 void EnvironmentAdmin::TakeDownPassed(float referenceZ) {

@@ -33,9 +33,9 @@ public:
     // Sections
 
     SectionList Sections;
-    /// In every step, for each section that holds the bike.
+    /// In every step, for each section that holds the bike on the street; none does in the metro.
     Event<const SectionRef&, SectionType> OnEnterSectonsEvent;
-    /// In every step in which the match's current section lies behind the bike.
+    /// In every step in which the match's current section lies behind the bike, or the bike is in the metro.
     Event<> OnExitSectionsEvent;
     bool AvaibleThisSectionType(SectionType type) const { return Sections.Has(type); }
 

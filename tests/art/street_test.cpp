@@ -1,9 +1,11 @@
 #include "art/city/street.h"
 
+#include <set>
 #include <tuple>
 
 #include "art/cars/car.h"
 #include "art/city/sky.h"
+#include "art/city/surfaces.h"
 #include "art/props/hazards.h"
 #include "art/props/pickups.h"
 #include "engine/animation/animator.h"
@@ -55,6 +57,15 @@ TEST_F(StreetArtTest, TheStreetKeepsToItsBudgetAllAlong) {
         EXPECT_LE(mostCalls, calls);
         road.SetActive(false);
     }
+}
+
+TEST_F(StreetArtTest, EachDistrictLaysARoadOfItsOwn) {
+    std::set<std::string> pictures;
+    for (const MapManager::Map& map : MapManager::Instance().Maps) {
+        SetRoadTexture(map.TextureName);
+        pictures.insert(RoadMaterial()->Picture);
+    }
+    EXPECT_EQ(pictures.size(), MapManager::Instance().Maps.size());
 }
 
 TEST_F(StreetArtTest, NoSceneryStandsInTheLanes) {

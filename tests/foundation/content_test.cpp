@@ -78,6 +78,9 @@ TEST_F(BrokenContent, StopsTheStart) {
         {"services.json", "\"gifts\": \"\"", "\"gifts\": 1", "services.json: gifts: expected a text"},
         {"texts/calendar.json", "\"ﻪﻌﻤﺟ\"", "5", "texts/calendar.json: Friday.display: expected a text"},
         {"catalogue/bikes.json", "\"MyType\"", "\"CashPrice\": true, \"MyType\"", "catalogue/bikes.json: Car: no bike"},
+        // A surface that the road cannot lay, as after a rename on one side only.
+        {"maps.json", "\"Cobbles\"", "\"MapTextureStone\"",
+         "maps.json: Maps[1].TextureName: there is no road surface \"MapTextureStone\""},
     };
     const std::string original = Options.ContentFolder;
     Options.ContentFolder = Options.DataFolder + "/content";

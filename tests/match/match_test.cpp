@@ -3,6 +3,7 @@
 #include "match/bike/ragdoll.h"
 #include "match/ride_test.h"
 #include "progression/quests/quest_manager.h"
+#include "road/metro/other_side.h"
 
 namespace game {
 namespace {
@@ -89,6 +90,21 @@ TEST_F(MatchTest, ASectionGivesOneTicketAndOnlyForItsOwnRule) {
     const std::string stopAndHonk = "\n press Brake \n wait 1 \n tap Horn \n tap Horn \n release Brake \n wait 13";
     Run(stopAndHonk + "\n place NoHorn 0 -1" + stopAndHonk + "\n place NoStop 0 -1" + stopAndHonk);
     EXPECT_EQ(tickets, (std::vector{Abuse::Horn, Abuse::Stop}));
+}
+
+TEST_F(MatchTest, TheStreetsRulesStayAboveTheMetro) {
+    Open();
+    StartEngine();
+    std::vector<Abuse> tickets;
+    Match().OnPlayerAbusedPoliceEvent.Subscribe(Match(), [&tickets](Abuse abuse) { tickets.push_back(abuse); });
+    Run("place NoHorn 0 -1 \n until text بوق ممنوع within 3");
+    OtherSide::Instance().Play();
+    // A rule that begins above the tunnel once the bike is in it has no sign there either.
+    Run("until not text بوق ممنوع within 1 \n place NoStop 0 -1 \n press Brake \n wait 1 \n tap Horn");
+    Run("release Brake \n wait 0.5 \n expect not text توقف ممنوع \n expect ride.section == None");
+    EXPECT_TRUE(tickets.empty());
+    OtherSide::Instance().Stop();
+    Run("until text توقف ممنوع within 3");
 }
 
 TEST_F(MatchTest, TheEndChainOpensEachPageThatAppliesInTurn) {

@@ -1,4 +1,5 @@
 #include "art/city/street.h"
+#include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "foundation/scenes/scene_loader.h"
 #include "progression/holiday/features_system.h"
@@ -124,11 +125,19 @@ TEST_F(Ambulances, ItHitsABikeThatCouldHaveMadeWayAndSwervesRoundAnyOther) {
     }
 }
 
-TEST_F(Ambulances, OnceAheadItSteersRoundWhatIsInItsLane) {
+TEST_F(Ambulances, OnceAheadItSignalsAndChangesLaneRoundWhatIsInItsLane) {
     Place(SpawnKind::Obstacle, 3, 50, ObstacleType::Beton);
     const EnvironmentObject& ambulance = Place(SpawnKind::Ambulance, 3, 0);
-    Wait(3.7f);
-    EXPECT_NEAR(ambulance.GetNode().Position().x, art::LaneX(2), 0.1f);
+    const Animator& body = *ambulance.GetNode().FindAll<Animator>().at(0);
+    bool signalled = false;
+    for (int step = 0; step < 60 * 3.7f; ++step) {
+        Step();
+        signalled |= body.GetBool("ChangeLineLeft");
+    }
+    EXPECT_TRUE(signalled);
+    EXPECT_FALSE(body.GetBool("ChangeLineLeft"));
+    EXPECT_EQ(ambulance.CurrentLineNumber, 2);
+    EXPECT_NEAR(ambulance.GetNode().Position().x, art::LaneX(2), 0.01f);
 }
 
 TEST_F(Scenery, ShadeFadesInOnceAndNeverOutlastsTheScene) {

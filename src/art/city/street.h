@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/mesh.h"
+#include "foundation/data/map_manager.h"
 #include "foundation/vocabulary.h"
 
 namespace game::art {
@@ -59,9 +60,7 @@ void BuildTunnelTile(Node& node, int variant);
 /// The way out: a gate full of daylight across the whole tunnel, at the node.
 void BuildTunnelExit(Node& node);
 
-/// The surfaces that a map can ask for: worn asphalt, concrete slabs, stone setts and new asphalt.
-inline constexpr std::array kRoadTextures{"Asphalt", "Concrete", "Cobbles", "NewAsphalt"};
-/// Lays one of `kRoadTextures` on all tiles; for any other name, the first.
+/// Lays one of `kRoadTextures` on all tiles. Any other name is a problem, and lays the first.
 void SetRoadTexture(const std::string& name);
 
 /// All that the run's tiles are drawn with, for tinting them together.

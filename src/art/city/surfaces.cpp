@@ -5,6 +5,7 @@
 
 #include "art/city/sign_sheet.h"
 #include "art/city/street.h"
+#include "engine/core/log.h"
 #include "engine/render/pictures.h"
 
 namespace game::art {
@@ -40,10 +41,11 @@ float Asphalt(Vec2 uv, float wear) {
 Color Worn(Vec2 uv) { return Rgb(0x767780).Shaded(Asphalt(uv, 1)); }
 Color Fresh(Vec2 uv) { return Rgb(0x5A5E6A).Shaded(Asphalt(uv, 0.5f)); }
 
-Color Slabs(Vec2 uv) {
-    const Vec2 fromJoint = (0.5f - glm::abs(uv - 0.5f)) * kRoadRepeat;
-    const float joint = engine::Lerp(0.72f, 1.f, std::min(fromJoint.x * 22, fromJoint.y * 12));
-    return Rgb(0x8E8A85).Shaded(Asphalt(uv, 1.3f) * joint);
+/// Bleached by the sun and crazed with cracks.
+Color Aged(Vec2 uv) {
+    const float crack = std::abs(Blotches(uv, {5, 9}) + Blotches(uv, {11, 19}) * 0.3f);
+    const float crazing = engine::Lerp(0.74f, 1.f, std::min(crack * 30, 1.f));
+    return Rgb(0x8D8B88).Shaded(Asphalt(uv, 1.6f) * crazing);
 }
 
 Color Setts(Vec2 uv) {
@@ -77,7 +79,7 @@ void Define(const std::string& name, engine::IVec2 size, Color (*paint)(Vec2 uv)
 
 /// The name of a road's picture, which is made if it is not there yet.
 std::string RoadPicture(std::size_t index) {
-    constexpr std::array<Color (*)(Vec2), kRoadTextures.size()> kPainters{Worn, Slabs, Setts, Fresh};
+    constexpr std::array<Color (*)(Vec2), kRoadTextures.size()> kPainters{Worn, Aged, Setts, Fresh};
     const std::string name = std::string("Textures/") + kRoadTextures[index];
     if (!engine::Pictures().Find(name)) Define(name, kRoadPixels, kPainters[index]);
     return name;
@@ -103,6 +105,7 @@ std::vector<engine::MaterialRef> SceneryMaterials() {
 
 void SetRoadTexture(const std::string& name) {
     const auto found = std::ranges::find(kRoadTextures, name);
+    if (found == kRoadTextures.end()) engine::ReportProblem("unknown road surface " + name);
     RoadMaterial()->Picture = RoadPicture(found == kRoadTextures.end() ? 0 : found - kRoadTextures.begin());
 }
 

@@ -28,7 +28,7 @@ GalleryPage OnStreet(std::string title, std::vector<engine::Template> exhibits, 
     };
     const auto dress = [](Node& scene, Camera& camera) {
         art::DressScene(scene, camera);
-        art::SetRoadTexture(art::kRoadTextures[0]);
+        art::SetRoadTexture(kRoadTextures[0]);
         for (int i = 0; i < 4; ++i)
             art::BuildStreetTile(scene.AddChild("Tile", {0, 0, i * art::kTileLength - 14}), i + 2);
     };
@@ -113,7 +113,7 @@ void AddPropPages(std::vector<GalleryPage>& pages) {
 }
 
 void AddRoadPages(std::vector<GalleryPage>& pages) {
-    for (int map = 0; const char* surface : art::kRoadTextures) {
+    for (int map = 0; const char* surface : kRoadTextures) {
         pages.push_back(Ride(surface, 0, [surface, first = 3 * map++](Node& tile, int i) {
             art::SetRoadTexture(surface);
             art::BuildStreetTile(tile, first + i);
@@ -128,7 +128,7 @@ void AddRoadPages(std::vector<GalleryPage>& pages) {
     for (int variant = 0; variant < 2; ++variant) {
         const auto before = [variant](auto build) {
             return [=](Node& tile, int i) {
-                art::SetRoadTexture(art::kRoadTextures[0]);
+                art::SetRoadTexture(kRoadTextures[0]);
                 i == 0 ? void(build(tile, variant)) : art::BuildStreetTile(tile, variant * 4 + i);
             };
         };

@@ -1,12 +1,27 @@
 #include "foundation/data/map_manager.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "foundation/content/content.h"
 
 namespace game {
+namespace {
+
+std::string RoadSurface(const Json& json) {
+    auto name = json.As<std::string>();
+    json.Require(
+        std::ranges::find(kRoadTextures, name) != kRoadTextures.end(),
+        fmt::format("there is no road surface \"{}\"; expected one of {}", name, fmt::join(kRoadTextures, ", ")));
+    return name;
+}
+
+}  // namespace
 
 MapManager::Map MapManager::Map::Read(const Json& json) {
     return {.Name = json["Name"],
-            .TextureName = json["TextureName"],
+            .TextureName = RoadSurface(json["TextureName"]),
             .MinClass = json["MinClass"],
             .PassengerPriceRatio = json["PassengerPriceRatio"].AtLeast(0.f),
             .FarsiTitle = json["FarsiTitle"].Text(),

@@ -15,12 +15,19 @@ namespace {
 
 constexpr float kAimSeconds = 1;
 constexpr float kSteering = 3;
+constexpr float kChangeLineSeconds = 0.5f;
 constexpr float kPassedBy = 2;
 /// From here on a change of lane cannot touch the bike.
 constexpr float kClearBy = 6;
 constexpr float kWreckReach = 10;
 
 const StreetTuning::AmbulanceRules& Rules() { return StreetTuning::Get().Ambulance; }
+
+/// Blinks on the side it is changing to, or on neither.
+void Signal(Animator& body, bool left, bool right) {
+    body.SetBool("ChangeLineLeft", left);
+    body.SetBool("ChangeLineRight", right);
+}
 
 bool CannotMakeWay(CarState state) {
     using enum CarState;
@@ -44,6 +51,8 @@ void Ambulance::Activate(int lineNumber, float z, LineManager& lines) {
     crashed_ = passed_ = false;
     aimX_ = lines.X(lineNumber);
     sinceAiming_ = 0;
+    changingLine_.reset();
+    Signal(car_.BodyAnimator, false, false);
     // A jump gains on it, so it may fall back beyond where it started.
     DistanceDeactiveFromBack = 2 * RoadTuning::Get().AmbulanceDistance;
     EnvironmentObject::Activate(lineNumber, z, lines);
@@ -73,10 +82,14 @@ void Ambulance::Update() {
     if (lead < -Rules().DistanceDetect) {
         FollowBike();
     } else {
-        if (lead > kClearBy) HurryUp();
+        if (lead > kClearBy && !changingLine_) HurryUp();
         aimX_ = MyLineManager->X(CurrentLineNumber);
     }
-    GetNode().Translate({(aimX_ - GetNode().Position().x) * std::min(delta * kSteering, 1.f), 0, 0});
+    if (changingLine_) {
+        GlideAcross(delta);
+    } else {
+        GetNode().Translate({(aimX_ - GetNode().Position().x) * std::min(delta * kSteering, 1.f), 0, 0});
+    }
     if (lead > kPassedBy && !std::exchange(passed_, true)) QuestManager::Instance().AmbulanceAvoided();
 }
 
@@ -95,11 +108,27 @@ bool Ambulance::IsFree(int lineNumber) const {
 }
 
 void Ambulance::HurryUp() {
-    for (const int lane : {CurrentLineNumber, CurrentLineNumber - 1, CurrentLineNumber + 1}) {
-        if (!IsFree(lane)) continue;
-        CurrentLineNumber = lane;
-        return;
+    if (IsFree(CurrentLineNumber)) return;
+    if (IsFree(CurrentLineNumber - 1)) {
+        ChangeLine(true);
+    } else if (IsFree(CurrentLineNumber + 1)) {
+        ChangeLine(false);
     }
+}
+
+void Ambulance::ChangeLine(bool toLeft) {
+    changingLine_ = LaneChange{static_cast<float>(GetNode().Position().x)};
+    CurrentLineNumber += toLeft ? -1 : 1;
+    Signal(car_.BodyAnimator, toLeft, !toLeft);
+}
+
+void Ambulance::GlideAcross(float delta) {
+    changingLine_->Elapsed += delta;
+    const float share = std::min(changingLine_->Elapsed / kChangeLineSeconds, 1.f);
+    GetNode().SetX(engine::Lerp(changingLine_->FromX, MyLineManager->X(CurrentLineNumber), share));
+    if (share < 1) return;
+    changingLine_.reset();
+    Signal(car_.BodyAnimator, false, false);
 }
 
 void Ambulance::OnTriggerEnter(Collider& other) {

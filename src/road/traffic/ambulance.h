@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "art/cars/car.h"
 #include "foundation/voices/audio_manager.h"
 #include "road/objects/environment_object.h"
@@ -7,7 +9,8 @@
 namespace game {
 
 /// Comes up from behind, always faster than the bike. It follows the bike's lane until it is near and then keeps its
-/// own, which the rider must leave. It swerves round a bike that cannot move, and runs into any other.
+/// own, which the rider must leave. It swerves round a bike that cannot move, and runs into any other. Once ahead, it
+/// signals and changes lane round what blocks its own, rather than drive through it.
 class Ambulance : public EnvironmentObject {
 public:
     Ambulance();
@@ -21,8 +24,11 @@ private:
     void OnTriggerEnter(Collider& other) override;
 
     void FollowBike();
-    /// Changes to a free lane beside its own when that is blocked.
+    /// Changes to a free lane beside its own when that is blocked: the left one first.
     void HurryUp();
+    /// One lane over, blinking on that side until it is there.
+    void ChangeLine(bool toLeft);
+    void GlideAcross(float delta);
     bool IsFree(int lineNumber) const;
 
     const art::Car car_;
@@ -32,6 +38,12 @@ private:
     bool passed_ = false;
     float aimX_ = 0;
     float sinceAiming_ = 0;
+    /// Where a change of lane began, and how long ago.
+    struct LaneChange {
+        float FromX;
+        float Elapsed = 0;
+    };
+    std::optional<LaneChange> changingLine_;
 };
 
 }  // namespace game
