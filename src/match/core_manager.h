@@ -139,6 +139,8 @@ public:
     void GoGameOverStaff();
     void EndQuestDonePanel();
     void GoGameOverStaff2();
+    /// A buyer of the bike for sale has a message due. It only asks: `EndQuestDonePanel` first restarts a wait that a
+    /// clock set back has left in the future.
     static bool TelegramAvailbe();
     /// Each opens its page. The chain passes over a page whose event nobody has subscribed to.
     Event<> OnOpenEggPage;
