@@ -47,7 +47,8 @@ public:
     /// True once for each press of the back key (Esc), for the first who asks in that step.
     bool TakeBack();
 
-    /// A key that the game reads in every run, such as Page Up for a box in the delivery version: pressed in this step.
+    /// Pressed in this step: for a key that the game reads with or without `--debug`, such as Page Up for a box in the
+    /// delivery version.
     bool KeyPressedInEveryBuild(Key key) const;
 
     /// The developer's keys. A phone has no keyboard, so these are always false outside a debug run.
