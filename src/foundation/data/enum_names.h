@@ -31,7 +31,7 @@ constexpr std::string_view ValueName() {
     return text.front() >= '0' && text.front() <= '9' ? std::string_view{} : text;
 }
 
-/// Unused numbers in a row after which an enum is taken to have ended.
+/// The most unused numbers in a row between two values; one more ends the enum.
 inline constexpr int kLongestGap = 4;
 
 /// One past the highest value.
