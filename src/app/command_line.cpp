@@ -56,7 +56,7 @@ std::optional<LaunchOptions> ParseCommandLine(const std::string& program, std::v
     parser.add_option("--data", options.DataFolder, "The folder of the saved state")->type_name("DIR");
     parser.add_option("--size", size, "The screen's size in pixels")->type_name("WxH");
     parser.add_option("--scene", options.Scene, "Start in this scene, not at the splash")->type_name("NAME");
-    parser.add_flag("--debug", options.Debug, "Behave as a debug build and take raw keys");
+    parser.add_flag("--debug", options.Debug, "Behave as a debug build and take the developer's keys");
     parser.add_option("--url", urls, "The address of a service")
         ->type_name("NAME=ADDRESS")
         ->allow_extra_args(false)

@@ -14,7 +14,7 @@ struct RunOptions {
     std::string DataFolder;
     IVec2 ScreenSize{1280, 720};
     std::uint64_t Seed = 0;
-    bool Debug = false;                       ///< Raw keys reach the game, and it behaves as a debug build.
+    bool Debug = false;                       ///< The developer's keys reach the game, and it behaves as a debug build.
     std::map<std::string, std::string> Urls;  ///< Service addresses by name, in place of those in the content.
 };
 

@@ -74,7 +74,7 @@ void CoreManager::StartNoBrakeDrive() {
 }
 
 void CoreManager::Update() {
-    if (engine::Input().KeyPressed(engine::Key::K)) OnMetroKey.Raise();
+    if (engine::Input().DebugKeyPressed(engine::Key::K)) OnMetroKey.Raise();
     if (state_ != GameState::Play) return;
     MyEnvironmentManager.CheckPlayerPos(MyCarController.CarTransform());
     MyEnvironmentAdmin.UpdatePlayerPosition(MyCarController.MyZ(), MyCarController.Z());

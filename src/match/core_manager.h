@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "foundation/data/main_manager.h"
@@ -22,6 +23,8 @@ public:
     virtual float CurrentScore() const = 0;
     /// Coins for each point of the score.
     virtual float EachCarCoin() const = 0;
+    /// Ends with the ride, so that a `Handle` to it turns null.
+    virtual std::weak_ptr<const void> Life() const = 0;
 
 protected:
     ~PatrolRecord() = default;
@@ -136,6 +139,8 @@ public:
     void GoGameOverStaff();
     void EndQuestDonePanel();
     void GoGameOverStaff2();
+    /// A buyer of the bike for sale has a message due. It only asks: `EndQuestDonePanel` first restarts a wait that a
+    /// clock set back has left in the future.
     static bool TelegramAvailbe();
     /// Each opens its page. The chain passes over a page whose event nobody has subscribed to.
     Event<> OnOpenEggPage;
@@ -165,8 +170,8 @@ public:
 
     /// The horn's button in the police version, where it works the siren.
     Event<> OnPoliceHornClick;
-    /// The police version's ride while it runs; it sets and clears this itself.
-    const PatrolRecord* PoliceSystemClass = nullptr;
+    /// The police version's ride while it runs, which sets it; null once that ride has ended.
+    Handle<const PatrolRecord> PoliceSystemClass;
     /// A bump, a pit or a ramp has shaken the load.
     Event<> OnLoadJolted;
     /// The developer's key K.

@@ -44,6 +44,8 @@ void CoreManager::GoGameOverStaff() {
 }
 
 void CoreManager::EndQuestDonePanel() {
+    PlayerInformation& player = PlayerInformation::Instance();
+    if (player.Adveritised()) player.CurrentAds.RestartWaitFromFuture();
     if (!TelegramAvailbe() || !OpenPage(GameState::Telegram, OnOpenTelegram)) GoGameOverStaff2();
 }
 
@@ -60,10 +62,9 @@ bool CoreManager::OpenPage(GameState state, const Event<>& open) {
 }
 
 bool CoreManager::TelegramAvailbe() {
-    if (!PlayerInformation::Instance().Adveritised()) return false;
-    AdsedDetail& sale = PlayerInformation::Instance().CurrentAds;
-    // After the clock was set back the wait starts again, rather than lasting until the clock has caught up.
-    if (sale.SetedTime() > DeviceSeconds()) sale.SetSetedTime(DeviceSeconds());
+    const PlayerInformation& player = PlayerInformation::Instance();
+    if (!player.Adveritised()) return false;
+    const AdsedDetail& sale = player.CurrentAds;
     return DeviceSeconds() >= sale.SetedTime() + sale.EndTimeLength();
 }
 

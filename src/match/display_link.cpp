@@ -167,7 +167,7 @@ void DisplayLink::LateUpdate() {
 
 void DisplayLink::ReadCardKeys() const {
     for (const auto& [key, card] : kCardKeys) {
-        if (engine::Input().KeyPressed(key)) Shown.MyShowEOI.Active(card);
+        if (engine::Input().KeyPressedInEveryBuild(key)) Shown.MyShowEOI.Active(card);
     }
 }
 

@@ -3,18 +3,19 @@
 
 namespace game {
 
-/// What the match is showing. `Repechage` is the second chance and `Telegram` the chat on the phone.
+/// What the match is showing. `Repechage` is the second chance and `Telegram` the chat on the phone. The numbers are
+/// the match's own, and 4 is none of them.
 enum class GameState {
-    Play,
-    Pause,
-    Repechage,
-    GameOver,
-    Telegram,
-    Quest,
-    EasterEgg,
-    EndOfLeague,
-    RankingTable,
-    LoadingLeague
+    Play = 0,
+    Pause = 1,
+    Repechage = 2,
+    GameOver = 3,
+    Telegram = 5,
+    Quest = 6,
+    EasterEgg = 7,
+    EndOfLeague = 8,
+    RankingTable = 9,
+    LoadingLeague = 10,
 };
 
 /// What the bike is doing. `Wasted` is under arrest; in `DriverOut` the rider is on foot.

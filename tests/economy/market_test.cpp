@@ -215,7 +215,10 @@ TEST_F(BikeSale, ThePadFollowsOnlyTheFirstFingerAndMovesOnWhenThePenRests) {
 TEST_F(BikeSale, AClockSetBackOnlyRestartsTheBuyersDelay) {
     Sale().SetEndTimeLength(60);
     Run("clock -86400");
+    const std::int64_t future = Sale().SetedTime();
     EXPECT_FALSE(CoreManager::TelegramAvailbe());
+    EXPECT_EQ(Sale().SetedTime(), future) << "asking changes nothing";
+    Sale().RestartWaitFromFuture();
     Run("clock +60");
     EXPECT_TRUE(CoreManager::TelegramAvailbe());
 }

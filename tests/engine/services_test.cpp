@@ -73,16 +73,24 @@ TEST_F(Services, TheQuickestTapTakesTwoStepsAndLosingTheFocusCancels) {
     EXPECT_EQ(Store.Syncs, 1);
 }
 
-TEST_F(Services, RawKeysNeedADebugRunButTheBackKeyDoesNot) {
+TEST_F(Services, DeveloperKeysNeedADebugRunButTheGameKeysAndTheBackKeyDoNot) {
     for (const bool debug : {false, true}) {
         Options.Debug = debug;
         Restart();
         Input().FeedKey(Key::C, true);
         Input().FeedKey(Key::Escape, true);
         Step();
-        EXPECT_EQ(Input().KeyPressed(Key::C), debug);
+        EXPECT_EQ(Input().DebugKeyPressed(Key::C), debug);
+        EXPECT_EQ(Input().DebugKeyHeld(Key::C), debug);
+        EXPECT_TRUE(Input().KeyPressedInEveryBuild(Key::C));
+        EXPECT_FALSE(Input().KeyPressedInEveryBuild(Key::Z));
         EXPECT_TRUE(Input().TakeBack());
         EXPECT_FALSE(Input().TakeBack());
+
+        Input().FeedKey(Key::C, false);
+        Step();
+        EXPECT_FALSE(Input().KeyPressedInEveryBuild(Key::C)) << "a press counts in its own step only";
+        EXPECT_EQ(Input().DebugKeyReleased(Key::C), debug);
     }
 }
 

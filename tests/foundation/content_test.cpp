@@ -34,12 +34,21 @@ std::string ErrorOf(const std::function<void()>& action) {
     return "no error";
 }
 
+enum class Gapped { Zero, Two = 2, Three };
+
 TEST(EnumNames, FollowTheDeclaration) {
     EXPECT_EQ(NameOf(CarType::Suzuki250), "Suzuki250");
     EXPECT_EQ(ParseEnum<CarType>("HondaSport"), CarType::HondaSport);
     EXPECT_EQ(ParseEnum<CarType>("Hond"), std::nullopt);
     EXPECT_EQ(SnakeNameOf(PassengerType::PesarBache_m), "pesar_bache_m");
     EXPECT_EQ(SnakeNameOf(PassengerType::New_Girl), "new_girl");
+
+    EXPECT_EQ(AllOf<Gapped>(), (std::array{Gapped::Zero, Gapped::Two, Gapped::Three}));
+    EXPECT_EQ(NameOf(Gapped::Three), "Three");
+    EXPECT_EQ(NameOf(static_cast<Gapped>(1)), "1");
+    EXPECT_EQ(EnumFromInt<Gapped>(1), std::nullopt);
+    EXPECT_EQ(ParseEnum<Gapped>("Two"), Gapped::Two);
+    EXPECT_EQ(Json::Parse(R"({"At": "Three"})", "a.json")["At"].As<Gapped>(), Gapped::Three);
 }
 
 TEST(Json, ReadsTypedFields) {

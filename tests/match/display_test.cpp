@@ -1,5 +1,6 @@
 #include <set>
 
+#include "foundation/text/texts.h"
 #include "foundation/ui/theme.h"
 #include "match/hud/game_play_hud.h"
 #include "match/hud/notices.h"
@@ -130,6 +131,22 @@ TEST_F(DisplayTest, ACardFreezesTheRideUntilItIsReadAndComesOnce) {
     Run("expect stored.HLXK-EOI-JumpRoad == 1");
     Match().ShowFirstEncounter(EOIType::Ambulance);
     EXPECT_FALSE(The<ShowInformationThings>().GetNode().IsShown());
+}
+
+TEST_F(DisplayTest, TheCardKeysWorkInEveryBuildAndTheMetroKeyOnlyInADebugRun) {
+    Open();
+    StartEngine();
+    for (const auto& [key, card] :
+         {std::pair{"Space", "ambulance"}, {"Z", "beggar"}, {"X", "jump_road"}, {"C", "police"}}) {
+        Run(std::string("key ") + key + " \n wait 0.1 \n expect text " +
+            Text(std::string("hud.card.") + card + ".title"));
+        Run("until button CardOk within 3.5 \n tap CardOk \n wait 0.1");
+    }
+    Run("key K \n wait 0.5 \n expect ride.metro == false");
+
+    Machine.Launch.Debug = true;
+    Open();
+    Run("key K \n until ride.metro == true within 1");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "foundation/data/player_information.h"
+#include "foundation/services/calendar.h"
 #include "match/bike/car_model.h"
 #include "match/bike/ragdoll.h"
 #include "match/ride_test.h"
@@ -130,8 +131,10 @@ TEST_F(MatchTest, TheEndChainOpensEachPageThatAppliesInTurn) {
     Run("expect ride.state == EasterEgg");
     Match().GoGameOverStaff();
     Run("expect ride.state == Quest");
+    player.CurrentAds.SetSetedTime(DeviceSeconds() + 86400);  // The clock has been set back a day since.
     Match().EndQuestDonePanel();
     Run("expect ride.state == Telegram");
+    EXPECT_EQ(player.CurrentAds.SetedTime(), DeviceSeconds()) << "the buyer's wait starts again";
     Match().GoGameOverStaff2();
     Run("expect ride.state == GameOver");
 }

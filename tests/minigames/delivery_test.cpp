@@ -2,6 +2,7 @@
 
 #include "driver/game_test.h"
 #include "engine/scene/scene_manager.h"
+#include "foundation/text/texts.h"
 
 namespace game {
 namespace {
@@ -41,6 +42,12 @@ TEST_F(Delivery, LossesComeOneASecondAndADeliveryCountsAsOne) {
 
     Run("wait 4");
     EXPECT_EQ(ThingsOnTheRoad(), 0) << "the markers go with their boxes";
+}
+
+TEST_F(Delivery, PageUpLoadsABoxAndPageDownLosesOneWithoutADebugRun) {
+    Run("key PageUp \n key PageUp \n wait 0.1 \n expect text " + Text("delivery.load", 2));
+    Run("key PageDown \n key PageDown \n wait 0.1");
+    EXPECT_EQ(Load().Count(), 1) << "a second loss within the second is no loss";
 }
 
 TEST_F(Delivery, ANewBoxDropsStraightOntoTheBedOfARidingBike) {

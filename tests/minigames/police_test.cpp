@@ -188,5 +188,14 @@ TEST_F(PoliceRide, TheSirenGoesOnAndOffWithTheHorn) {
     Run("tap Horn \n wait 0.2 \n expect patrol.siren == false");
 }
 
+TEST_F(PoliceRide, TheMatchLetsGoOfARideThatHasGone) {
+    WaitForTheRoad();
+    const CoreManager& match = CoreManager::Instance();
+    EXPECT_EQ(match.PoliceSystemClass.Get(), &Patrol());
+    Patrol().GetNode().Destroy();
+    Step();
+    EXPECT_EQ(match.PoliceSystemClass.Get(), nullptr);
+}
+
 }  // namespace
 }  // namespace game

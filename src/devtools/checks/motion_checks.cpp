@@ -40,7 +40,7 @@ void ControlCarTest::Update() {
         GetNode().Translate(GetNode().Forward() * travel);
     }
 
-    const bool held = engine::Input().KeyHeld(Key::Space);
+    const bool held = engine::Input().DebugKeyHeld(Key::Space);
     switch (CurrentCarState) {
         case CarStatea::Off:
             if (held) CurrentCarState = CarStatea::Starting;
@@ -70,7 +70,7 @@ void ControlCarTest::Drive(bool held) {
 
 void ControlCarTest::Brake() {
     ApproachSpeed(0, kBrakeStep);
-    if (engine::Input().KeyReleased(Key::Alt)) CurrentCarState = CarStatea::Moving;
+    if (engine::Input().DebugKeyReleased(Key::Alt)) CurrentCarState = CarStatea::Moving;
     body_.SetBool("Brake", CurrentCarState == CarStatea::Braking);
 }
 
@@ -79,11 +79,11 @@ void ControlCarTest::ApproachSpeed(float target, float step) {
 }
 
 void rigidbodytest::Update() {
-    if (engine::Input().KeyPressed(Key::Space)) body_.AddForce(GetNode().Rotation() * engine::kUp * force_);
+    if (engine::Input().DebugKeyPressed(Key::Space)) body_.AddForce(GetNode().Rotation() * engine::kUp * force_);
 }
 
 void TestScript::Update() {
-    if (!engine::Input().KeyPressed(Key::A)) return;
+    if (!engine::Input().DebugKeyPressed(Key::A)) return;
     if (EnvironmentObject* object = pool_.GetFreeRandom()) object->Activate(0, 0, lines_);
 }
 

@@ -42,7 +42,7 @@ Routine Fps::Measure() {
 
 void KeyboardTypeTest::Update() {
     for (const auto& [key, letter] : kLetters) {
-        if (engine::Input().KeyReleased(key)) MyString += letter;
+        if (engine::Input().DebugKeyReleased(key)) MyString += letter;
     }
     text_.SetText(PersianLang::GetText(MyString));
 }

@@ -63,12 +63,12 @@ void AdTest::Update() {
 void audioTest::Update() {
     constexpr std::array kKeys{Key::Q, Key::W, Key::E, Key::R, Key::T};
     for (std::size_t i = 0; i < kKeys.size(); ++i) {
-        if (engine::Input().KeyPressed(kKeys[i])) AudioManager::Instance().Play(parts_[i], kKeys[i] == Key::T);
+        if (engine::Input().DebugKeyPressed(kKeys[i])) AudioManager::Instance().Play(parts_[i], kKeys[i] == Key::T);
     }
 }
 
 void TimeTest::Update() {
-    if (!engine::Input().KeyPressed(Key::Space)) return;
+    if (!engine::Input().DebugKeyPressed(Key::Space)) return;
     localTime_.SetText(DayAndTime(engine::Host().Clock.LocalSeconds()));
     WorldTime::Instance().FetchUctTime(
         *this, [this](std::int64_t utc) { serverTime_.SetText(DayAndTime(utc)); },

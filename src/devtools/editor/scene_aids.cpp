@@ -75,10 +75,10 @@ void TeaserScript::Start() {
 void TeaserScript::Update() {
     const engine::InputState& input = engine::Input();
     for (int i = 0; i < std::ssize(kCastKeys); ++i) {
-        if (input.KeyPressed(kCastKeys[i])) ShowOnly(cast_, i);
+        if (input.DebugKeyPressed(kCastKeys[i])) ShowOnly(cast_, i);
     }
-    if (input.KeyPressed(Key::A)) camera_.SetTrigger("S");
-    if (input.KeyPressed(Key::Space)) music_.Stop();
+    if (input.DebugKeyPressed(Key::A)) camera_.SetTrigger("S");
+    if (input.DebugKeyPressed(Key::Space)) music_.Stop();
 }
 
 }  // namespace game

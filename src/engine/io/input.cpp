@@ -33,15 +33,17 @@ std::optional<Key> KeyNamed(std::string_view name) {
 
 bool InputState::TakeBack() { return std::exchange(back_, false); }
 
-bool InputState::KeyPressed(Key key) const {
-    return Options().Debug && std::ranges::count(keyChanges_, KeyChange{key, true}) > 0;
+bool InputState::KeyPressedInEveryBuild(Key key) const {
+    return std::ranges::count(keyChanges_, KeyChange{key, true}) > 0;
 }
 
-bool InputState::KeyReleased(Key key) const {
+bool InputState::DebugKeyPressed(Key key) const { return Options().Debug && KeyPressedInEveryBuild(key); }
+
+bool InputState::DebugKeyReleased(Key key) const {
     return Options().Debug && std::ranges::count(keyChanges_, KeyChange{key, false}) > 0;
 }
 
-bool InputState::KeyHeld(Key key) const { return Options().Debug && std::ranges::count(heldKeys_, key) > 0; }
+bool InputState::DebugKeyHeld(Key key) const { return Options().Debug && std::ranges::count(heldKeys_, key) > 0; }
 
 void InputState::FeedTouch(int finger, TouchPhase phase, Vec2 position) {
     fedTouches_.push_back({finger, position, Vec2(0), phase});

@@ -47,10 +47,14 @@ public:
     /// True once for each press of the back key (Esc), for the first who asks in that step.
     bool TakeBack();
 
-    /// Raw keys. A phone has none, so they are always false outside a debug run.
-    bool KeyPressed(Key key) const;
-    bool KeyReleased(Key key) const;
-    bool KeyHeld(Key key) const;
+    /// Pressed in this step: for a key that the game reads with or without `--debug`, such as Page Up for a box in the
+    /// delivery version.
+    bool KeyPressedInEveryBuild(Key key) const;
+
+    /// The developer's keys. A phone has no keyboard, so these are always false outside a debug run.
+    bool DebugKeyPressed(Key key) const;
+    bool DebugKeyReleased(Key key) const;
+    bool DebugKeyHeld(Key key) const;
 
     bool HasFocus() const { return focused_; }
     Event<bool> OnFocus;

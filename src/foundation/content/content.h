@@ -135,7 +135,7 @@ private:
 template <class T>
 T Json::As() const {
     if constexpr (std::is_enum_v<T>) {
-        return static_cast<T>(PositionAmong(kEnumNames<T>));
+        return AllOf<T>()[PositionAmong(kEnumNames<T>)];
     } else if constexpr (ReadsItself<T>) {
         return T::Read(*this);
     } else {

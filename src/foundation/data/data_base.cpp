@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/engine.h"
 #include "engine/io/input.h"
 #include "engine/io/preferences.h"
 #include "foundation/data/enum_names.h"
@@ -27,7 +26,7 @@ DataBase::DataBase() : Catalogue(Load()) { LoadSecondHandCars(); }
 void DataBase::Awake() { CheckTimeForRefreshRozname(); }
 
 void DataBase::Update() {
-    if (engine::Options().Debug && engine::Input().KeyPressed(engine::Key::R)) MakeSecondCars();
+    if (engine::Input().DebugKeyPressed(engine::Key::R)) MakeSecondCars();
 }
 
 int DataBase::CurrentDriverId() const { return PlayerData::GetIndex("CurrentDriverId", Drivers.size()); }

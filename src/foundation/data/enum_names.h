@@ -1,11 +1,13 @@
 // The names of an enum's values, for content files, stored texts and clip names. It works for any `enum class` whose
-// values count up from 0 without a gap, with nothing to declare: the names are those that the compiler knows.
+// values are numbers from 0 up, with no more than a few unused numbers between two of them, and with nothing to
+// declare: the names are those that the compiler knows.
 //
 //     NameOf(CarType::Vespa)            "Vespa"
 //     ParseEnum<CarType>("Vespa")       CarType::Vespa
 //     for (CarType type : AllOf<CarType>()) ...
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <source_location>
@@ -29,26 +31,42 @@ constexpr std::string_view ValueName() {
     return text.front() >= '0' && text.front() <= '9' ? std::string_view{} : text;
 }
 
-template <class E, int From = 0>
-constexpr int CountValues() {
-    if constexpr (ValueName<static_cast<E>(From)>().empty()) {
-        return From;
+/// The most unused numbers in a row between two values; one more ends the enum.
+inline constexpr int kLongestGap = 4;
+
+/// One past the highest value.
+template <class E, int From = 0, int Unused = 0>
+constexpr int EndOfValues() {
+    if constexpr (Unused > kLongestGap) {
+        return From - Unused;
+    } else if constexpr (ValueName<static_cast<E>(From)>().empty()) {
+        return EndOfValues<E, From + 1, Unused + 1>();
     } else {
-        return CountValues<E, From + 1>();
+        return EndOfValues<E, From + 1, 0>();
     }
 }
+
+/// By number, from 0 to the highest value; empty for an unused number.
+template <class E>
+inline constexpr auto kNamesByNumber = []<int... Number>(std::integer_sequence<int, Number...>) {
+    return std::array{ValueName<static_cast<E>(Number)>()...};
+}
+(std::make_integer_sequence<int, EndOfValues<E>()>());
+
+constexpr bool IsName(std::string_view name) { return !name.empty(); }
 
 }  // namespace detail
 
 template <class E>
-inline constexpr int kEnumCount = detail::CountValues<E>();
+inline constexpr int kEnumCount = static_cast<int>(std::ranges::count_if(detail::kNamesByNumber<E>, detail::IsName));
 
 /// In the order of the values.
 template <class E>
-inline constexpr auto kEnumNames = []<int... Number>(std::integer_sequence<int, Number...>) {
-    return std::array{detail::ValueName<static_cast<E>(Number)>()...};
-}
-(std::make_integer_sequence<int, kEnumCount<E>>());
+inline constexpr auto kEnumNames = [] {
+    std::array<std::string_view, kEnumCount<E>> names{};
+    std::ranges::copy_if(detail::kNamesByNumber<E>, names.begin(), detail::IsName);
+    return names;
+}();
 
 template <class E>
 requires std::is_enum_v<E>
@@ -57,27 +75,32 @@ constexpr int ToInt(E value) { return static_cast<int>(value); }
 /// None for a number that is no value of `E`, such as a damaged stored one.
 template <class E>
 constexpr std::optional<E> EnumFromInt(int number) {
-    if (number < 0 || number >= kEnumCount<E>) return std::nullopt;
+    const auto& names = detail::kNamesByNumber<E>;
+    if (number < 0 || number >= std::ssize(names) || names[number].empty()) return std::nullopt;
     return static_cast<E>(number);
 }
 
 template <class E>
 constexpr std::array<E, kEnumCount<E>> AllOf() {
     std::array<E, kEnumCount<E>> values{};
-    for (int i = 0; i < kEnumCount<E>; ++i) values[i] = static_cast<E>(i);
+    auto next = values.begin();
+    for (int number = 0; number < std::ssize(detail::kNamesByNumber<E>); ++number) {
+        if (const std::optional<E> value = EnumFromInt<E>(number)) *next++ = *value;
+    }
     return values;
 }
 
 /// The decimal number for what is no value of `E`.
 template <class E>
 requires std::is_enum_v<E> std::string NameOf(E value) {
-    return EnumFromInt<E>(ToInt(value)) ? std::string(kEnumNames<E>[ToInt(value)]) : std::to_string(ToInt(value));
+    return EnumFromInt<E>(ToInt(value)) ? std::string(detail::kNamesByNumber<E>[ToInt(value)])
+                                        : std::to_string(ToInt(value));
 }
 
 template <class E>
 constexpr std::optional<E> ParseEnum(std::string_view name) {
     for (const E value : AllOf<E>()) {
-        if (kEnumNames<E>[ToInt(value)] == name) return value;
+        if (detail::kNamesByNumber<E>[ToInt(value)] == name) return value;
     }
     return std::nullopt;
 }

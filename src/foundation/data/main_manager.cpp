@@ -53,7 +53,7 @@ MainManager::MainManager() {
 }
 
 void MainManager::Update() {
-    if (engine::Input().KeyPressed(engine::Key::C)) OnDailyGiftKey.Raise();
+    if (engine::Input().DebugKeyPressed(engine::Key::C)) OnDailyGiftKey.Raise();
     if (LogTest) {
         using engine::FloatText;
         const CarItem& car = CurrentMacth.Car;

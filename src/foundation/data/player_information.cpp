@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/engine.h"
 #include "engine/io/input.h"
 #include "foundation/data/data_base.h"
 #include "foundation/data/enum_names.h"
@@ -60,7 +59,7 @@ std::string EggKey(Consumables part) { return "EasterEggConsumbaleNumber" + Name
 PlayerInformation::PlayerInformation() { LoadPlayerData(); }
 
 void PlayerInformation::Update() {
-    if (!engine::Options().Debug || !engine::Input().KeyPressed(engine::Key::Space)) return;
+    if (!engine::Input().DebugKeyPressed(engine::Key::Space)) return;
     for (const CarItem& car : cars_) {
         for (const Consumables part : AllOf<Consumables>()) {
             car.SetPartValue(part, static_cast<float>(Random().Int(20, 80)));

@@ -64,6 +64,10 @@ std::int64_t AdsedDetail::SetedTime() const { return PlayerData::GetLong("Curren
 
 void AdsedDetail::SetSetedTime(std::int64_t seconds) { PlayerData::SetLong("CurrentAds-SetedTime", seconds); }
 
+void AdsedDetail::RestartWaitFromFuture() {
+    if (SetedTime() > DeviceSeconds()) SetSetedTime(DeviceSeconds());
+}
+
 int AdsedDetail::CountMessage() const { return PlayerData::GetIndex("CurrentAds-CountMessage", kMostMessages); }
 
 std::vector<TelegramMessageData> AdsedDetail::MessageData() const {

@@ -48,6 +48,8 @@ public:
     void SetEndTimeLength(std::int64_t seconds);
     std::int64_t SetedTime() const;
     void SetSetedTime(std::int64_t seconds);
+    /// After the clock was set back the wait starts again from now, rather than lasting until the clock has caught up.
+    void RestartWaitFromFuture();
 
     /// Oldest first.
     std::vector<TelegramMessageData> MessageData() const;

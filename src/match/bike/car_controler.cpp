@@ -191,11 +191,11 @@ void CarControler::Update() {
 void CarControler::ReadDebugKeys() {
     using engine::Key;
     const engine::InputState& input = engine::Input();
-    if (input.KeyPressed(Key::W)) HandBrakeOn(false);
-    if (input.KeyReleased(Key::W)) HandBrakeOff();
-    if (input.KeyPressed(Key::S)) BrakeOn();
-    if (input.KeyReleased(Key::S)) BrakeOff();
-    if (input.KeyPressed(Key::Q)) Jump();
+    if (input.DebugKeyPressed(Key::W)) HandBrakeOn(false);
+    if (input.DebugKeyReleased(Key::W)) HandBrakeOff();
+    if (input.DebugKeyPressed(Key::S)) BrakeOn();
+    if (input.DebugKeyReleased(Key::S)) BrakeOff();
+    if (input.DebugKeyPressed(Key::Q)) Jump();
 }
 
 void CarControler::WatchStandstill() {

@@ -84,7 +84,7 @@ Brenzo_Ragdoll::Brenzo_Ragdoll(const art::Figure& figure, const art::Bike& bike)
 void Brenzo_Ragdoll::Update() {
     std::shift_right(lastPlaces_.begin(), lastPlaces_.end(), 1);
     lastPlaces_.front() = GetNode().Position();
-    if (engine::Input().KeyPressed(engine::Key::R)) Jump(nullptr);
+    if (engine::Input().DebugKeyPressed(engine::Key::R)) Jump(nullptr);
 }
 
 void Brenzo_Ragdoll::Jump(Node* obstacle) {

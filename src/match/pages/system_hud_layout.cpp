@@ -16,7 +16,7 @@ using theme::Role;
 
 RideFigures FiguresOfRide() {
     const CoreManager& core = CoreManager::Instance();
-    const PatrolRecord* patrol = core.PoliceSystemClass;
+    const PatrolRecord* patrol = core.PoliceSystemClass.Get();
     return {.IsOver = core.CurrentGameState() == GameState::GameOver,
             .MatchCoin = core.MatchCoin,
             .TotalDistance = core.MyCarController.TotalDistance(),

@@ -169,8 +169,8 @@ void Nissan_BoxManager::Leave(bool delivered) {
 
 void Nissan_BoxManager::Update() {
     const engine::InputState& input = engine::Input();
-    if (input.KeyPressed(engine::Key::PageUp)) Make();
-    if (input.KeyPressed(engine::Key::PageDown)) Pop();
+    if (input.KeyPressedInEveryBuild(engine::Key::PageUp)) Make();
+    if (input.KeyPressedInEveryBuild(engine::Key::PageDown)) Pop();
 }
 
 }  // namespace game

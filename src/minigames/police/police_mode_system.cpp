@@ -64,12 +64,6 @@ PoliceModeSystem::PoliceModeSystem(CoreManager& match, const Parts& parts)
     if (parts.SirenEffect) parts.SirenEffect->SetActive(false);
 }
 
-PoliceModeSystem::~PoliceModeSystem() {
-    if (CoreManager* match = matchLife_.Get(); match && match->PoliceSystemClass == this) {
-        match->PoliceSystemClass = nullptr;
-    }
-}
-
 void PoliceModeSystem::Start() {
     MakeStolledCar();
     After(kStartLineDelay, [this] { PlayDialoges(startClips_); });

@@ -53,7 +53,6 @@ public:
     };
 
     PoliceModeSystem(CoreManager& match, const Parts& parts);
-    ~PoliceModeSystem() override;
 
     void OnShootClickDown() { isShooting_ = true; }
     void OnShootClickUp() { isShooting_ = false; }
@@ -62,6 +61,7 @@ public:
 
     float CurrentScore() const override { return currentScore_; }
     float EachCarCoin() const override { return tuning_.EachCarCoin; }
+    std::weak_ptr<const void> Life() const override { return Component::Life(); }
     bool SirenIsOn() const { return sirenIsOn_; }
     bool IsAnalysing() const { return isAnalysing_; }
     StolledCar& Suspect() const { return parts_.MyStolledCar; }
@@ -89,7 +89,6 @@ private:
     void PlayDialoges(const AudioManager::AudioPart& line) const;
 
     CoreManager& match_;
-    Handle<CoreManager> matchLife_;  ///< For the end, when the match may have gone first.
     Parts parts_;
     const PatrolTuning& tuning_;
     const PoliceDataBase::Gun& gun_;

@@ -39,7 +39,7 @@ void EpithetManager::AddXp(int xp) {
 }
 
 void EpithetManager::Update() {
-    if (engine::Input().KeyPressed(engine::Key::Space)) AddXp(kTestXp);
+    if (engine::Input().DebugKeyPressed(engine::Key::Space)) AddXp(kTestXp);
 }
 
 }  // namespace game

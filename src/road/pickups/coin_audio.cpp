@@ -30,7 +30,7 @@ void CoinAudio::PlayCoinSound() {
 }
 
 void CoinAudio::Update() {
-    if (engine::Input().KeyPressed(engine::Key::Space)) PlayCoinSound();
+    if (engine::Input().DebugKeyPressed(engine::Key::Space)) PlayCoinSound();
 }
 
 }  // namespace game
