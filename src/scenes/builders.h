@@ -31,5 +31,7 @@ void AddBodyRepair(Node& lasting);
 /// Asks whether the football event is on.
 void AddFootball(Node& lasting);
 void AddPromotion(Node& lasting);
+/// Tells the player's account of every watched video.
+void AddProfile(Node& lasting);
 
 }  // namespace game

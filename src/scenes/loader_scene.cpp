@@ -15,6 +15,7 @@ void AddLastingObjects(Node& lasting) {
     AddBodyRepair(lasting);
     AddFootball(lasting);
     AddPromotion(lasting);
+    AddProfile(lasting);
 }
 
 }  // namespace

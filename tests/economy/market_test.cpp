@@ -3,6 +3,8 @@
 #include "economy/market/newspaper/store_visit.h"
 #include "economy/market/sale/buyer.h"
 #include "economy/market/sale/phone_telegram_panel.h"
+#include "economy/market/sale/telegram_message.h"
+#include "economy/market/sale/telegram_time_line.h"
 #include "engine/scene/scene_manager.h"
 #include "foundation/data/data_base.h"
 #include "foundation/data/main_manager.h"
@@ -155,6 +157,25 @@ TEST_F(BikeSale, TheBuyerJudgesACounterOffer) {
             EXPECT_EQ(Sale().Price(), round.Asked);
         }
     }
+}
+
+TEST_F(BikeSale, TheChatShowsTheStoredMessagesAlone) {
+    const auto stickers = [this] {
+        std::vector<bool> kinds;
+        for (const TelegramMessage* bubble : Chat->GetNode().FindAll<TelegramMessage>()) {
+            kinds.push_back(bubble->GetNode().FindChild("Sticker") != nullptr);
+        }
+        return kinds;
+    };
+    Chat->Open();
+    Run("until button AcceptOffer");
+    ASSERT_EQ(Sale().CountMessage(), 1);
+    EXPECT_EQ(stickers(), std::vector{false});
+
+    Sale().AddMessage(MessageType::Sticker, "", 0);
+    Chat->GetNode().FindAll<TelegramTimeLine>().front()->Refresh();
+    Run("wait 0.1");
+    EXPECT_EQ(stickers(), (std::vector{true, false}));  // The newest first.
 }
 
 TEST_F(BikeSale, ACounterOfferIsSentOnceAndAnAgreementKeeps) {

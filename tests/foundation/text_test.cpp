@@ -33,11 +33,24 @@ TEST(Display, KeepsWhatReadsForwardsAndTheOrderOfLines) {
         {"جمعه Ali Reza!", "!Ali Reza ﻪﻌﻤﺟ"},
         {"{0} و {1}/{12}", "{1}/{12} ﻭ {0}"},
         {"1 2", "2 1"},
-        {"-5 و 7%", "%7 ﻭ -5"},
+        {"-5 و 7%", "7% ﻭ -5"},
         {"(جمعه) «و»", "«ﻭ» (ﻪﻌﻤﺟ)"},
         {"\u0628\u200C\u0628", "\uFE8F\uFE8F"},
         {"جمعه\n\nشنبه", "ﻪﻌﻤﺟ\n\nﻪﺒﻨﺷ"},
         {".ﻪﻌﻤﺟ 12", ".ﻪﻌﻤﺟ 12"},
+    };
+    for (const auto& [persian, display] : cases) EXPECT_EQ(Display(persian), display) << persian;
+}
+
+TEST(Display, APercentSignStaysAfterItsNumber) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{0}٪ بیشتر", "ﺮﺘﺸﯿﺑ {0}٪"},
+        {"با ۵۰٪ تخفیف", "ﻒﯿﻔﺨﺗ ۵۰٪ ﺎﺑ"},
+        {"از 10% تا 20%", "20% ﺎﺗ 10% ﺯﺍ"},
+        {"1,500% و -5%", "-5% ﻭ 1,500%"},
+        {"Ali 50% و", "ﻭ Ali 50%"},
+        // A sign before its number, or with none, is not carried along.
+        {"%{0} و ٪", "٪ ﻭ {0}%"},
     };
     for (const auto& [persian, display] : cases) EXPECT_EQ(Display(persian), display) << persian;
 }

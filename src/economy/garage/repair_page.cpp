@@ -5,6 +5,7 @@
 #include "economy/garage/repairman_card.h"
 #include "engine/audio/audio.h"
 #include "foundation/data/data_base.h"
+#include "foundation/data/main_manager.h"
 #include "foundation/data/necessary_info.h"
 #include "foundation/data/player_information.h"
 #include "foundation/services/rewarded_video.h"
@@ -33,7 +34,7 @@ void RepairPageUI::Active(Consumables part, const CarItem& bike) {
     parts_.PartPicture.SetPicture(PartPicture(part));
     parts_.PartBar.Reset();
     parts_.WithCoinPrice.SetText(Text("repair.allForCoins", NecessaryInfo::Instance().AllRepairPrice));
-    parts_.VideoButton.SetActive(InterestialAdManager::Instance().IsAdAvailable());
+    parts_.VideoButton.SetActive(MainManager::Instance().HaveAds() && InterestialAdManager::Instance().IsAdAvailable());
     MakeCards();
     ShowState();
     parts_.Page.SetActive(true);

@@ -80,6 +80,7 @@ public:
 
     /// Whether the time service's host can be looked up. Blocks, for a second or so at most.
     bool HasConnection() const;
+    /// Whether the game offers videos at all; the repair pages ask before they offer theirs.
     bool HaveAds() const { return true; }
 
     /// A known provider's video was watched to its end; with the provider's number at the server.

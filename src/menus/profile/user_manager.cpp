@@ -78,6 +78,10 @@ void UserManager::RefreshPlayerData() {
     OnEndRefreshingPlayerData.Raise();
 }
 
+void UserManager::SetAdVideoToServer(int) {
+    // The account would count the player's videos here.
+}
+
 void UserManager::OnPhoneNumberRegistered() {
     SetRegisteredPhone();
     LogAccount("registering done");

@@ -82,6 +82,9 @@ public:
     void RefreshPlayerData();
     Event<> OnEndRefreshingPlayerData;
 
+    /// Tells the account of a watched video, by its provider's number there; every video is told, in any scene.
+    static void SetAdVideoToServer(int provider);
+
     /// The account's answers about the player's own number.
     void OnPhoneNumberRegistered();
     void OnPhoneNumberRegisterFailed(const std::string& error);

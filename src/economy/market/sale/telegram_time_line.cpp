@@ -26,18 +26,15 @@ void TelegramTimeLine::Refresh() {
     const std::vector<TelegramMessageData> messages = PlayerInformation::Instance().CurrentAds.MessageData();
 
     float stacked = 0;
-    const auto stack = [&](int index, MessageType type) {
+    for (int index = static_cast<int>(messages.size()) - 1; index >= 0; --index) {
         const TelegramMessageData& message = messages[index];
         Node& row = AddRect(content_.GetNode(), "Message");
         auto& bubble = row.Add<TelegramMessage>();
-        bubble.Init(stacked + 2 * kMessageDistance, type, message.Message,
+        bubble.Init(stacked + 2 * kMessageDistance, message.Type, message.Message,
                     DataBase::Instance().TelegramSticker[message.StickerNumber]);
         if (index >= drawnMessages_) engine::AddEntrance(row, {.SlideFrom = {0, -30}, .Pops = &row});
         stacked += kMessageDistance + bubble.Height();
-    };
-    for (int index = static_cast<int>(messages.size()) - 1; index >= 0; --index) stack(index, messages[index].Type);
-    // A buyer's greeting comes with a sticker, which stands above it.
-    if (!messages.empty() && messages.front().Type == MessageType::White) stack(0, MessageType::Sticker);
+    }
 
     drawnMessages_ = static_cast<int>(messages.size());
     content_.Size.y = std::max(kLeastHeight, stacked + 2 * kMessageDistance);
