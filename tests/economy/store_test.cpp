@@ -111,7 +111,7 @@ TEST_F(StoreTest, AnOfferLandsOnTheOfferedBikeAndLastsOneVisit) {
 TEST_F(StoreTest, APreOrderIgnoresTheOfferIsPlacedOnceAndOutlastsAClockSetBack) {
     Data().Car[0].AvailableInStore = false;
     Enter(100'000, StoreTabs::ShopCar, 1, 0.5f);
-    EXPECT_EQ(Find("PreOrder").FindAll<Label>().back()->Text(), "10%");
+    EXPECT_EQ(Find("PreOrder").FindAll<Label>().back()->Text(), "%10");
     Tap({"PreOrder", "DialogOk", "TabShopCar"});
     EXPECT_EQ(Coins(), 100'000 - Data().Car[1].Price * 9 / 10);
     EXPECT_EQ(Player().LastCarSelected(), 0);

@@ -33,7 +33,7 @@ TEST(Display, KeepsWhatReadsForwardsAndTheOrderOfLines) {
         {"جمعه Ali Reza!", "!Ali Reza ﻪﻌﻤﺟ"},
         {"{0} و {1}/{12}", "{1}/{12} ﻭ {0}"},
         {"1 2", "2 1"},
-        {"-5 و 7%", "7% ﻭ -5"},
+        {"-5 و 7%", "%7 ﻭ -5"},
         {"(جمعه) «و»", "«ﻭ» (ﻪﻌﻤﺟ)"},
         {"\u0628\u200C\u0628", "\uFE8F\uFE8F"},
         {"جمعه\n\nشنبه", "ﻪﻌﻤﺟ\n\nﻪﺒﻨﺷ"},
@@ -42,15 +42,13 @@ TEST(Display, KeepsWhatReadsForwardsAndTheOrderOfLines) {
     for (const auto& [persian, display] : cases) EXPECT_EQ(Display(persian), display) << persian;
 }
 
-TEST(Display, APercentSignStaysAfterItsNumber) {
+TEST(Display, APercentSignStandsLeftOfItsNumber) {
+    // Read from right to left, the sign comes after the digits, wherever the number stands.
     const std::pair<const char*, const char*> cases[] = {
-        {"{0}٪ بیشتر", "ﺮﺘﺸﯿﺑ {0}٪"},
-        {"با ۵۰٪ تخفیف", "ﻒﯿﻔﺨﺗ ۵۰٪ ﺎﺑ"},
-        {"از 10% تا 20%", "20% ﺎﺗ 10% ﺯﺍ"},
-        {"1,500% و -5%", "-5% ﻭ 1,500%"},
-        {"Ali 50% و", "ﻭ Ali 50%"},
-        // A sign before its number, or with none, is not carried along.
-        {"%{0} و ٪", "٪ ﻭ {0}%"},
+        {"{0}٪ بیشتر", "ﺮﺘﺸﯿﺑ ٪{0}"},
+        {"با ۵۰٪ تخفیف", "ﻒﯿﻔﺨﺗ ٪۵۰ ﺎﺑ"},
+        {"از 10% تا 1,500%", "%1,500 ﺎﺗ %10 ﺯﺍ"},
+        {"{0}٪", "٪{0}"},
     };
     for (const auto& [persian, display] : cases) EXPECT_EQ(Display(persian), display) << persian;
 }
@@ -63,6 +61,19 @@ TEST_F(Texts, AnUnknownKeyIsAProblem) {
     EXPECT_EQ(Text("calendar.Friday"), "ﻪﻌﻤﺟ");
     EXPECT_EQ(Text("calendar.Someday"), "calendar.Someday");
     EXPECT_EQ(TakeProblems().size(), 1u);
+}
+
+TEST_F(Texts, EveryPageShowsAPercentSignLeftOfItsNumber) {
+    const std::pair<std::string, std::string> cases[] = {
+        {Text("menu.maps.fares", 50), "ﺮﺘﺸﯿﺑ ٪50"},
+        {Text("menu.first.discount", 30), "٪30"},
+        {Text("repair.percent", 40), "٪40"},
+        {Text("repair.left", 40), "ﻩﺪﻧﻮﻣ ٪40"},
+        {Text("store.reduction", 25), "ﻒﯿﻔﺨﺗ ٪25"},
+        {Text("police.play.percent", 60), "%60"},
+        {Text("results.offer", "ﻩﻼﻛ", 10), "ﻩﻼﻛ ﺪﯾﺮﺧ\nﻒﯿﻔﺨﺗ %10 ﺎﺑ "},
+    };
+    for (const auto& [shown, expected] : cases) EXPECT_EQ(shown, expected);
 }
 
 TEST(MathHelper, WritesNumbersAndDurations) {

@@ -95,7 +95,7 @@ void StoreCarShop::MakeNewCar(int number, bool green) {
     parts_.BuyButton.SetActive(!bike.NotAvailbleToPurchase);
     parts_.PreOrderButton.GetNode().SetActive(!bike.NotAvailbleToPurchase && !bike.CashPrice);
     // In whole hundredths first: (1 - 0.9f) * 100 is not quite 10.
-    parts_.PreOrderReduction.SetText(engine::FloatText(100 - PreOrderShare() * 100) + "%");
+    parts_.PreOrderReduction.SetText("%" + engine::FloatText(100 - PreOrderShare() * 100));
     CheckForAvailbeSabtenamButton();
     if (green) parts_.Strip.Mark(number);
 }

@@ -13,8 +13,6 @@ constexpr char32_t kNonJoiner = 0x200C;
 
 bool IsAmong(char32_t c, Line characters) { return characters.find(c) != Line::npos; }
 
-bool IsPercent(char32_t c) { return c == U'%' || c == U'٪'; }
-
 bool IsShaped(char32_t c) { return (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC); }
 
 bool IsDigit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'٠' && c <= U'٩') || (c >= U'۰' && c <= U'۹'); }
@@ -34,7 +32,7 @@ std::size_t ForwardPieceAt(Line line, std::size_t i) {
     return close != Line::npos && close > i + 1 && line[close] == U'}' ? close + 1 - i : 0;
 }
 
-/// The end of the stretch from `start` that reads from left to right: "1,500", "-5", "{0}/{1}", "20%", "Ali Reza".
+/// The end of the stretch from `start` that reads from left to right: "1,500", "-5", "{0}/{1}", "Ali Reza".
 std::size_t ForwardRunEnd(Line line, std::size_t start) {
     const bool isSigned = IsAmong(line[start], U"+-") && (start == 0 || line[start - 1] == U' ');
     std::size_t end = start;
@@ -43,8 +41,6 @@ std::size_t ForwardRunEnd(Line line, std::size_t start) {
     while (const std::size_t length = ForwardPieceAt(line, next)) {
         hasWord = hasWord || IsLatin(line[next]);
         end = next + length;
-        // A percent sign after a number stays after it: "50%".
-        if (!IsLatin(line[next]) && end < line.size() && IsPercent(line[end])) ++end;
         // Signs between two pieces belong to the run, and so do the blanks of a Latin phrase.
         next = line.find_first_not_of(hasWord ? U",.:/-' &#=?" : U",.:/-٫٬", end);
     }

@@ -20,9 +20,8 @@
 
 namespace game {
 
-/// Turns ordinary Persian into display form. Lines keep their order; Latin words, numbers such as "1,500", "02:05" and
-/// "20%" and placeholders such as "{0}" read forwards; brackets face the right way. What is already shaped passes
-/// unchanged.
+/// Turns ordinary Persian into display form. Lines keep their order; Latin words, numbers such as "1,500" and "02:05"
+/// and placeholders such as "{0}" read forwards; brackets face the right way. What is already shaped passes unchanged.
 std::string Display(std::string_view persian);
 
 namespace detail {
