@@ -26,6 +26,16 @@ protected:
         Step(30);
         Canvas = &engine::AddCanvas(engine::SceneTree().Lasting(), "Pages");
     }
+    /// As `Launch`, with a book of three quests, so that a finished one has nothing to make way for.
+    void LaunchWithNoReplacements() {
+        Launch();
+        engine::SceneTree().Lasting().FindChild("QuestManager")->Destroy();
+        Step();
+        using enum QuestType;
+        const QuestCatalogue three{{{Horn, {5}, 30, 40}, {Jump, {5}, 20, 60}, {FleePolice, {5}, 10, 80}}};
+        engine::SceneTree().Lasting().AddChild("QuestManager").Add<QuestManager>(three);
+        Step();
+    }
     static Quest& Slot(int slot) { return QuestManager::Instance().Item(slot); }
     static int Coins() { return MainManager::Instance().Coin(); }
 
@@ -110,6 +120,27 @@ TEST_F(QuestViewsTest, AGameKilledAtAnyStepOfThePanelIsPaidOnceByTheNextPanel) {
         EXPECT_EQ(Coins(), coins);
         EXPECT_EQ(User::Xp(), xp);
         EXPECT_FALSE(QuestManager::Instance().HasCompletedQuest());
+    }
+}
+
+TEST_F(QuestViewsTest, AQuestThatNothingReplacesGivesItsCoinsAndPointsOnce) {
+    LaunchWithNoReplacements();
+    const int coins = Coins() + 40;
+    const int xp = User::Xp() + 30;
+    Slot(0).Finish();
+    // The ride that finished it, a later one, and one after a restart.
+    for (const bool restart : {false, false, true}) {
+        if (restart) LaunchWithNoReplacements();
+        ASSERT_TRUE(Slot(0).Finished()) << "nothing could take its place";
+        Closings = 0;
+        OpenPanelOnFinished();
+        for (int step = 0; step < 3000 && Closings == 0; ++step) {
+            for (const char* tap : {"tap NicknameOk", "tap QuestsNext"}) (void)FailureOf(tap);
+            Step();
+        }
+        ASSERT_EQ(Closings, 1);
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_EQ(User::Xp(), xp);
     }
 }
 

@@ -16,8 +16,11 @@ constexpr float kProgressOfAPurchase = 100;
 
 std::string IndexKey(int slot) { return "q" + std::to_string(slot); }
 std::string ProgressKey(int slot) { return "qv" + std::to_string(slot); }
-/// Saves written before this key was kept lack it, and read as not paid.
+/// Saves written before this key was kept lack it, and read as not paid; those written before the points had their
+/// bit hold only the coins'.
 std::string PaidKey(int slot) { return "qp" + std::to_string(slot); }
+constexpr int kCoinsGiven = 1;
+constexpr int kPointsGiven = 2;
 
 bool IsUnavailable(const Quest& quest) {
     return quest.isNotAvailable || QuestSettings::Instance().Of(quest.type).IsNotAvailable;
@@ -41,7 +44,8 @@ void QuestManager::Load(const QuestCatalogue& catalogue) {
         currentQuestIndexes_[slot] = index;
         if (isSound && !testing) {
             Item(slot).progress = std::max(0.0f, engine::Prefs().GetFloat(ProgressKey(slot)));
-            rewardTaken_[slot] = Item(slot).Finished() && engine::Prefs().GetInt(PaidKey(slot)) == 1;
+            if (Item(slot).Finished())
+                rewardsGiven_[slot] = engine::Prefs().GetInt(PaidKey(slot)) & (kCoinsGiven | kPointsGiven);
         }
     }
     maxQuestIndex_ = std::ranges::max(currentQuestIndexes_);
@@ -61,7 +65,7 @@ void QuestManager::Save() const {
     for (const int slot : kSlots) {
         engine::Prefs().SetInt(IndexKey(slot), currentQuestIndexes_[slot]);
         engine::Prefs().SetFloat(ProgressKey(slot), Item(slot).ProgressFloat());
-        engine::Prefs().SetInt(PaidKey(slot), rewardTaken_[slot]);
+        engine::Prefs().SetInt(PaidKey(slot), rewardsGiven_[slot]);
     }
 }
 
@@ -74,9 +78,23 @@ void QuestManager::clearQuestInfo() {
 }
 
 int QuestManager::TakeRewardCoins(int slot) {
-    if (!Item(slot).Finished() || std::exchange(rewardTaken_.at(slot), true)) return 0;
-    engine::Prefs().SetInt(PaidKey(slot), 1);
+    int& given = rewardsGiven_.at(slot);
+    if (!Item(slot).Finished() || (given & kCoinsGiven) != 0) return 0;
+    given |= kCoinsGiven;
+    engine::Prefs().SetInt(PaidKey(slot), given);
     return Item(slot).rewardCoins;
+}
+
+int QuestManager::RewardPointsDue(int slot) const {
+    return Item(slot).Finished() && (rewardsGiven_.at(slot) & kPointsGiven) == 0 ? Item(slot).xp : 0;
+}
+
+void QuestManager::MarkRewardPointsGiven() {
+    for (const int slot : kSlots) {
+        if (!Item(slot).Finished()) continue;
+        rewardsGiven_[slot] |= kPointsGiven;
+        engine::Prefs().SetInt(PaidKey(slot), rewardsGiven_[slot]);
+    }
 }
 
 bool QuestManager::HasCompletedQuest() const {
@@ -99,7 +117,7 @@ void QuestManager::MakeNewQuests() {
             maxQuestIndex_ = (maxQuestIndex_ + 1) % count;
             if (!Suits(maxQuestIndex_, slot)) continue;
             currentQuestIndexes_[slot] = maxQuestIndex_;
-            rewardTaken_[slot] = false;
+            rewardsGiven_[slot] = 0;
             Item(slot).Reset();
         }
     }

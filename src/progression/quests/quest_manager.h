@@ -12,7 +12,8 @@ namespace game {
 /// The quest book: three active quests, advanced by what the rest of the game reports. One serves the whole run.
 ///
 /// A finished quest stays in its slot until `MakeNewQuests` replaces it; paying for it is the caller's business, but
-/// the book keeps the mark that its coins are paid. Progress lives in memory and reaches the store only through `Save`.
+/// the book keeps the marks that its coins and its points are given. Progress lives in memory and reaches the store
+/// only through `Save`.
 class QuestManager : public Component, public Singleton<QuestManager> {
 public:
     explicit QuestManager(const QuestCatalogue& catalogue = QuestCatalogue::Shipped());
@@ -29,6 +30,11 @@ public:
     /// The coins of the finished quest in a slot, the first time they are asked for, and 0 after that until the slot
     /// takes a new quest. The mark is stored at once, so that it reaches the disk with the coins that it guards.
     int TakeRewardCoins(int slot);
+    /// The points of the finished quest in a slot while they are still to be given, else 0.
+    int RewardPointsDue(int slot) const;
+    /// Marks the points of every finished quest as given. The marks are stored at once, so that they reach the disk
+    /// with the points.
+    void MarkRewardPointsGiven();
 
     /// Replaces every finished quest by the next that suits, and saves. With none that suits, the slot stays.
     void MakeNewQuests();
@@ -101,7 +107,8 @@ private:
 
     std::vector<Quest> realQuests_;
     std::array<int, kQuestSlots> currentQuestIndexes_{};
-    std::array<bool, kQuestSlots> rewardTaken_{};
+    /// What each slot's finished quest has given: the `kCoinsGiven` and `kPointsGiven` bits, stored as they are.
+    std::array<int, kQuestSlots> rewardsGiven_{};
     int maxQuestIndex_ = 0;
 };
 

@@ -38,9 +38,10 @@ void QuestsDonePanel::Activate(bool quest1Done, bool quest2Done, bool quest3Done
     for (int i = 0; i < kQuestSlots; ++i) {
         view_.Slots[i]->SetQuest(i, false);
         view_.ReplacementQuests[i]->SetQuest(i, false);
-        if (const Quest& quest = QuestManager::Instance().Item(i); quest.Finished()) {
+        if (QuestManager::Instance().Item(i).Finished()) {
             now_.addingDuration += kSecondsForQuest;
-            now_.addingXp += quest.xp;
+            // A quest that no new one could replace stays in its slot, and gives its points only once.
+            now_.addingXp += QuestManager::Instance().RewardPointsDue(i);
         }
     }
     view_.NewQuestsText.SetText(Text("quests.done.lead"));
@@ -101,6 +102,7 @@ void QuestsDonePanel::FinishOperation() {
 void QuestsDonePanel::BringNewQuests() {
     // In one step, and so in one commit: the points must not be lost once their quests are gone.
     User::SetXp(now_.finishAmount);
+    QuestManager::Instance().MarkRewardPointsGiven();
     QuestManager::Instance().MakeNewQuests();
 
     for (int i = 0; i < kQuestSlots; ++i) {
