@@ -6,6 +6,8 @@
 #include "foundation/data/player_information.h"
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/storage/player_data.h"
+#include "foundation/text/math_helper.h"
+#include "foundation/ui/theme.h"
 
 namespace game {
 namespace {
@@ -20,6 +22,21 @@ protected:
         Run(fmt::format("until button {0} \n tap {0} \n focus off \n wait 0.1 \n clock {1:+} \n focus on \n wait 0.1",
                         button, seconds));
     }
+
+    /// What each pop-up of the board shows, in order; empty for one that is not up. A rise must be green, a fall red.
+    static std::vector<std::string> PopUps(const CoinBoard& board) {
+        std::vector<std::string> shown;
+        for (const CoinBoardPlusNumber* popUp : board.GetNode().FindAll<CoinBoardPlusNumber>()) {
+            const Label& text = *popUp->GetNode().FindAll<Label>().at(0);
+            const bool up = popUp->GetNode().IsActive();
+            if (up) {
+                EXPECT_EQ(text.Style.Ink, text.Text().starts_with('+') ? theme::kLime : theme::kCoral) << text.Text();
+            }
+            shown.push_back(up ? text.Text() : "");
+        }
+        return shown;
+    }
+    static std::string Comma(int coins) { return MathHelper::GetStringWithComma(coins); }
 
     /// Comes back to a bike that has earned 6000 coins.
     void ReturnAfterAnHour() {
@@ -40,16 +57,29 @@ TEST_F(CoinsTest, TheBoardCountsToEachNewBalanceAlsoWhilePaused) {
     Run("wait 0.6 \n expect text 2,000,001,001 \n wait 0.5 \n expect not text +2000000001");
 }
 
-TEST_F(CoinsTest, EachGainInARowShowsItsOwnAmountAndALossStandsApart) {
+TEST_F(CoinsTest, EachChangeFloatsOnTheFirstFreePopUpAndNoneWhenAllAreUp) {
+    const struct {
+        std::vector<int> Changes;
+        float Gap;
+        std::vector<std::string> Shown;
+    } cases[] = {{{5, 5}, 0.2f, {"+5", "+5", ""}},
+                 {{-3, 20}, 0.2f, {"-3", "+20", ""}},
+                 {{5, 6, 7, 8}, 0.1f, {"+5", "+6", "+7"}},
+                 {{5, 6, -7}, 0.75f, {"-7", "+6", ""}}};
     Open(1000);
-    Main().AddCoin(5);
-    Run("wait 0.2");
-    Main().AddCoin(5);
-    Main().AddCoin(-3);
-    Run("wait 0.2 \n expect text +5 \n expect not text +10 \n expect text -3");
-    Run("wait 1.6 \n expect not text +5 \n expect not text -3");
-    Main().AddCoin(20);
-    Run("wait 0.2 \n expect text +20");
+    int balance = 1000;
+    for (const auto& c : cases) {
+        for (std::size_t i = 0; i < c.Changes.size(); ++i) {
+            if (i > 0) Run(fmt::format("wait {}", c.Gap));
+            Main().AddCoin(c.Changes[i]);
+            balance += c.Changes[i];
+        }
+        Run("wait 0.1");
+        for (CoinBoard* board : {&Coins().MyCoinBoard, &Coins().MyCoinGamePlay}) {
+            EXPECT_EQ(PopUps(*board), c.Shown) << c.Changes.size() << " changes " << c.Gap << " s apart";
+        }
+        Run(fmt::format("wait 1.5 \n expect text {} \n expect not text {}", Comma(balance), c.Shown.front()));
+    }
 }
 
 TEST_F(CoinsTest, SpendingSoundsOnlyInTheStore) {

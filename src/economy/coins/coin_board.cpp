@@ -1,5 +1,7 @@
 #include "economy/coins/coin_board.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "foundation/data/main_manager.h"
@@ -18,6 +20,9 @@ void CoinBoardPlusNumber::Active(int number, ColorBase color) {
     const bool gain = color == ColorBase::Green;
     text_.SetText((gain ? "+" : "-") + std::to_string(number));
     text_.Style.Ink = gain ? theme::kLime : theme::kCoral;
+    // The chip hugs the amount, with round ends as wide as it is high.
+    Rect& chip = GetNode().Get<Rect>();
+    chip.Size.x = text_.Measure().x + chip.Size.y;
     GetNode().SetActive(true);
     motion_.Play("Float");
 }
@@ -51,12 +56,7 @@ void CoinBoard::ChangeCoin(int balance) {
     if (change == 0) return;
 
     if (state_ == CoinBoardState::Show || gamePlayBoard_) {
-        using enum CoinBoardPlusNumber::ColorBase;
-        if (change > 0) {
-            parts_.Gain.Active(change, Green);
-        } else {
-            parts_.Loss.Active(-change, Red);
-        }
+        PopUp(change);
         parts_.Coin.SetTrigger("Hop");
     }
     // Both boards hear every change; one of them makes the sound.
@@ -64,6 +64,14 @@ void CoinBoard::ChangeCoin(int balance) {
         engine::PlaySound("effects/spend");
     }
     SetMyCoinValue(balance);
+}
+
+void CoinBoard::PopUp(int change) {
+    const auto free = std::ranges::find_if(
+        parts_.PopUps, [](const CoinBoardPlusNumber* popUp) { return !popUp->GetNode().IsActive(); });
+    if (free == parts_.PopUps.end()) return;
+    using enum CoinBoardPlusNumber::ColorBase;
+    (*free)->Active(change > 0 ? change : -change, change > 0 ? Green : Red);
 }
 
 void CoinBoard::Update() {

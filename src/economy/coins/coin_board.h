@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "foundation/vocabulary.h"
 
 namespace game {
@@ -7,12 +9,13 @@ namespace game {
 /// The corner at the screen's top left that the boards take, in canvas units. Scenes keep it free.
 inline constexpr Vec2 kCoinBoardRoom{300, 96};
 
-/// A "+N" or "-N" that floats away from a board. It is hidden between uses.
+/// A "+N" or "-N" that floats away from a board, on a chip: its own rectangle, which it fits to the amount. It is
+/// hidden between uses.
 class CoinBoardPlusNumber : public Component {
 public:
     enum class ColorBase { Red, Green };
 
-    /// `motion` plays the state "Float" and must call `End`.
+    /// `text` fills the chip less its round ends. `motion` plays the state "Float" and must call `End`.
     CoinBoardPlusNumber(Label& text, Animator& motion) : text_(text), motion_(motion) {}
 
     /// Shows this amount and floats it away. One that is still up floats again from the start, with the new amount.
@@ -33,8 +36,9 @@ public:
         Animator& Motion;  ///< Follows the bool "Show".
         Animator& Coin;    ///< Hops on the trigger "Hop".
         Label& CoinText;
-        CoinBoardPlusNumber& Gain;  ///< Side by side, below the board.
-        CoinBoardPlusNumber& Loss;
+        /// Each change takes the first one that is not up, so changes in quick succession are all seen at once. When
+        /// all are up, a change floats none and is only counted.
+        std::vector<CoinBoardPlusNumber*> PopUps;
     };
 
     /// The match's board also shows pop-ups while hidden, since it is shown only after the change.
@@ -54,6 +58,7 @@ private:
     void Start() override;
     void Update() override;
     void ChangeCoin(int balance);
+    void PopUp(int change);
     void Write(int value);
 
     Parts parts_;
