@@ -77,11 +77,14 @@ void QuestManager::clearQuestInfo() {
     }
 }
 
+void QuestManager::MarkGiven(int slot, int reward) {
+    rewardsGiven_.at(slot) |= reward;
+    engine::Prefs().SetInt(PaidKey(slot), rewardsGiven_[slot]);
+}
+
 int QuestManager::TakeRewardCoins(int slot) {
-    int& given = rewardsGiven_.at(slot);
-    if (!Item(slot).Finished() || (given & kCoinsGiven) != 0) return 0;
-    given |= kCoinsGiven;
-    engine::Prefs().SetInt(PaidKey(slot), given);
+    if (!Item(slot).Finished() || (rewardsGiven_.at(slot) & kCoinsGiven) != 0) return 0;
+    MarkGiven(slot, kCoinsGiven);
     return Item(slot).rewardCoins;
 }
 
@@ -91,9 +94,7 @@ int QuestManager::RewardPointsDue(int slot) const {
 
 void QuestManager::MarkRewardPointsGiven() {
     for (const int slot : kSlots) {
-        if (!Item(slot).Finished()) continue;
-        rewardsGiven_[slot] |= kPointsGiven;
-        engine::Prefs().SetInt(PaidKey(slot), rewardsGiven_[slot]);
+        if (Item(slot).Finished()) MarkGiven(slot, kPointsGiven);
     }
 }
 

@@ -99,6 +99,8 @@ private:
 
     void Load(const QuestCatalogue& catalogue);
     bool Suits(int candidate, int slot) const;
+    /// Adds a reward's bit to a slot's marks and stores them at once.
+    void MarkGiven(int slot, int reward);
     void ClearOneRideProgress();
     void AddProgress(float amount, std::initializer_list<QuestType> types,
                      std::initializer_list<ParameterCondition> conditions = {});
